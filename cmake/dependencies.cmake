@@ -1,0 +1,13 @@
+# Third-party libraries, all from the system. scripts/setup installs them.
+
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+
+pkg_check_modules(Desktop REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer libcurl libsecret-1 libnotify libsodium)
+pkg_check_modules(Packs REQUIRED IMPORTED_TARGET libzip libxxhash)
+pkg_check_modules(Unicode REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
+pkg_check_modules(Backend REQUIRED IMPORTED_TARGET cpp-httplib sqlite3 libsodium)
+pkg_check_modules(Builder REQUIRED IMPORTED_TARGET librsvg-2.0 libwebp fluidsynth sndfile freetype2)
+
+link_libraries(Threads::Threads)

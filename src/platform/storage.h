@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace keeneye::platform {
+
+/// Small values that last from one run to the next. Changes reach the disk at `Save` and at exit.
+class Preferences {
+public:
+    virtual ~Preferences() = default;
+
+    virtual bool HasKey(std::string_view key) const = 0;
+    virtual int GetInt(std::string_view key, int fallback = 0) const = 0;
+    virtual std::string GetString(std::string_view key, std::string_view fallback = {}) const = 0;
+    virtual void SetInt(std::string_view key, int value) = 0;
+    virtual void SetString(std::string_view key, std::string_view value) = 0;
+    virtual void DeleteKey(std::string_view key) = 0;
+    virtual void Save() = 0;
+};
+
+/// Downloaded packs, by name and version. No name or version can reach outside the cache's folder.
+class PackCache {
+public:
+    virtual ~PackCache() = default;
+
+    virtual std::optional<std::string> Read(std::string_view name, std::string_view version) = 0;
+    /// False when the pack could not be kept; nothing is left half written.
+    virtual bool Write(std::string_view name, std::string_view version, std::string_view file) = 0;
+    virtual std::vector<std::string> Versions(std::string_view name) = 0;
+    virtual void Clear(std::string_view name) = 0;
+};
+
+}  // namespace keeneye::platform
