@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace keeneye::backend {
+
+struct Player;  // backend/player.h
+
+/// What a `LocalServer` is made from. Its functions are called on the server's threads.
+struct ServerOptions {
+    std::string content_dir;  ///< Holds "packs/" and "server/".
+    std::string data_dir;     ///< Holds the database; made when it is missing.
+    std::string host = "127.0.0.1";
+    int port = 0;                       ///< 0 takes any free port.
+    std::function<std::int64_t()> now;  ///< Unix seconds.
+    std::uint64_t seed = 0;             ///< Decides pictures and rivals, never tokens.
+    std::function<void(const std::string& line)> log;
+    bool sync_to_disk = true;  ///< False is quicker, but a power cut may lose the latest progress.
+
+    /// A JSON merge patch over the rules, keyed by file: `{"balance": {"hint_cost": 5}}`.
+    std::string rules_patch;
+    /// Changes each new account before it is first stored.
+    std::function<void(Player&)> on_new_player;
+};
+
+/// The game, configuration and content server. It answers on its own threads for as long as it lives.
+class LocalServer {
+public:
+    /// Throws `std::runtime_error`, with a sentence for the player, when the server cannot start.
+    explicit LocalServer(ServerOptions options);
+    ~LocalServer();
+
+    /// Where it listens, without a closing slash: "http://127.0.0.1:40123".
+    std::string Url() const;
+
+    /// Reads or changes the stored state of the newest account. Throws when nobody has signed in yet.
+    void EditPlayer(const std::function<void(Player&)>& edit);
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace keeneye::backend
