@@ -1,0 +1,37 @@
+# Writes OUTPUT, the definition of CodeHashes(). A folder's hash covers its own files and those of every
+# folder it includes from, so a change of code redoes exactly the jobs that it can affect.
+
+set(root ${CMAKE_CURRENT_LIST_DIR})
+file(GLOB_RECURSE files RELATIVE ${root} ${root}/*.cpp ${root}/*.h)
+list(FILTER files INCLUDE REGEX "/")
+foreach(file IN LISTS files)
+    string(REGEX MATCH "^[^/]+" folder ${file})
+    list(APPEND folders ${folder})
+    file(SHA1 ${root}/${file} hash)
+    string(APPEND own_${folder} ${hash})
+    file(STRINGS ${root}/${file} includes REGEX "^#include \"content_builder/[^/]+/")
+    list(TRANSFORM includes REPLACE "^#include \"content_builder/([^/]+)/.*" "\\1")
+    list(APPEND uses_${folder} ${includes})
+endforeach()
+list(REMOVE_DUPLICATES folders)
+
+foreach(folder IN LISTS folders)
+    set(reached ${folder})
+    set(before "")
+    while(NOT "${reached}" STREQUAL "${before}")
+        set(before ${reached})
+        foreach(used IN LISTS before)
+            list(APPEND reached ${uses_${used}})
+        endforeach()
+        list(REMOVE_DUPLICATES reached)
+    endwhile()
+    set(all "")
+    foreach(used IN LISTS reached)
+        string(APPEND all ${own_${used}})
+    endforeach()
+    string(SHA1 hash "${all}")
+    string(APPEND rows "{\"${folder}\", \"${hash}\"},\n")
+endforeach()
+
+file(WRITE ${OUTPUT} "#include \"content_builder/pipeline/code_hashes.h\"
+std::map<std::string, std::string> keeneye::builder::CodeHashes() { return {\n${rows}}; }\n")
