@@ -1,0 +1,95 @@
+#include "engine/core/json.h"
+
+#include <cmath>
+#include <limits>
+
+namespace keeneye::json {
+namespace {
+
+constexpr int kMaxDepth = 64;
+
+double NumberUpTo(const Json& value, double limit) {
+    if (!value.is_number()) throw Error("expected a number");
+    const auto number = value.get<double>();
+    if (!(std::abs(number) <= limit)) throw Error("number out of range");
+    return number;
+}
+
+double WholeNumberUpTo(const Json& value, double limit) {
+    const double number = NumberUpTo(value, limit);
+    if (number != std::trunc(number)) throw Error("expected a whole number");
+    return number;
+}
+
+}  // namespace
+
+Json Parse(std::string_view text) {
+    const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
+        if (depth > kMaxDepth) throw Error("nested too deeply");
+        return true;
+    };
+    try {
+        return Json::parse(text, limitDepth);
+    } catch (const Json::parse_error& error) {
+        // The library's own message quotes the text, which may hold a token.
+        throw Error("not JSON at byte " + std::to_string(error.byte));
+    } catch (const Json::exception&) {
+        throw Error("number out of range");
+    }
+}
+
+std::string Write(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+const Json* Find(const Json& object, std::string_view key) {
+    if (!object.is_object()) throw Error("expected an object");
+    for (const auto& [name, member] : object.get_ref<const Json::object_t&>()) {
+        if (name == key) return member.is_null() ? nullptr : &member;
+    }
+    return nullptr;
+}
+
+void FromJson(const Json& value, bool& out) {
+    if (!value.is_boolean()) throw Error("expected true or false");
+    out = value.get<bool>();
+}
+
+void FromJson(const Json& value, int& out) {
+    out = static_cast<int>(WholeNumberUpTo(value, std::numeric_limits<int>::max()));
+}
+
+void FromJson(const Json& value, std::int64_t& out) {
+    constexpr double kLargestExact = 0x1p53;
+    out = static_cast<std::int64_t>(WholeNumberUpTo(value, kLargestExact));
+}
+
+void FromJson(const Json& value, float& out) {
+    out = static_cast<float>(NumberUpTo(value, std::numeric_limits<float>::max()));
+}
+
+void FromJson(const Json& value, double& out) {
+    out = NumberUpTo(value, std::numeric_limits<double>::max());
+}
+
+void FromJson(const Json& value, std::string& out) {
+    if (!value.is_string()) throw Error("expected a text");
+    out = value.get_ref<const std::string&>();
+}
+
+void FromJson(const Json& value, Seconds& out) {
+    out = Seconds(As<double>(value));
+}
+
+void FromJson(const Json& value, Vec2& out) {
+    if (!value.is_array() || value.size() != 2) throw Error("expected [x, y]");
+    out = {As<float>(value[0]), As<float>(value[1])};
+}
+
+void FromJson(const Json& value, Color& out) {
+    const std::optional<Color> color = Color::Parse(As<std::string>(value));
+    if (!color) throw Error("expected a colour such as #RRGGBB");
+    out = *color;
+}
+
+}  // namespace keeneye::json

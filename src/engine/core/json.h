@@ -1,0 +1,90 @@
+#pragma once
+
+// Slow to compile: include it from source files only, and json_fwd.h from headers.
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/color.h"
+#include "engine/core/geometry.h"
+#include "engine/core/json_fwd.h"
+#include "engine/core/time.h"
+
+/// Checked reading of JSON that comes from outside. A record `T` takes part by having, in its own namespace,
+/// `void FromJson(const Json&, T&)`.
+namespace keeneye::json {
+
+/// Text that is not JSON, or a value of the wrong type or range. The message never quotes a value.
+struct Error : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Throws `Error`, also for absurdly deep nesting.
+Json Parse(std::string_view text);
+/// Compact; broken UTF-8 is replaced.
+std::string Write(const Json& value);
+/// The member `key`; null when it is absent or null. Throws when `object` is not one.
+const Json* Find(const Json& object, std::string_view key);
+
+void FromJson(const Json& value, bool& out);
+void FromJson(const Json& value, int& out);
+void FromJson(const Json& value, std::int64_t& out);
+void FromJson(const Json& value, float& out);
+void FromJson(const Json& value, double& out);
+void FromJson(const Json& value, std::string& out);
+void FromJson(const Json& value, Seconds& out);
+void FromJson(const Json& value, Vec2& out);
+void FromJson(const Json& value, Color& out);
+template <class T>
+void FromJson(const Json& value, std::optional<T>& out);
+template <class T>
+void FromJson(const Json& value, std::vector<T>& out);
+
+template <class T>
+    requires std::is_enum_v<T>
+void FromJson(const Json& value, T& out) {
+    int number = 0;
+    FromJson(value, number);
+    if (!std::in_range<std::underlying_type_t<T>>(number)) throw Error("number out of range");
+    out = static_cast<T>(number);
+}
+
+template <class T>
+T As(const Json& value) {
+    T out{};
+    FromJson(value, out);
+    return out;
+}
+
+template <class T>
+void FromJson(const Json& value, std::optional<T>& out) {
+    out = value.is_null() ? std::nullopt : std::optional<T>(As<T>(value));
+}
+
+template <class T>
+void FromJson(const Json& value, std::vector<T>& out) {
+    if (!value.is_array()) throw Error("expected a list");
+    out.clear();
+    for (const Json& element : value) out.push_back(As<T>(element));
+}
+
+/// Reads the member `key` into `out`, which keeps its value when the member is absent or null.
+template <class T>
+void Read(const Json& object, std::string_view key, T& out) {
+    const Json* member = Find(object, key);
+    if (!member) return;
+    try {
+        FromJson(*member, out);
+    } catch (const Error& error) {
+        throw Error(std::string(key) + ": " + error.what());
+    }
+}
+
+}  // namespace keeneye::json

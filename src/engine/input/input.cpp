@@ -1,0 +1,100 @@
+#include "engine/input/input.h"
+
+#include <algorithm>
+
+#include "engine/scene/scene.h"
+
+namespace keeneye {
+namespace {
+
+constexpr float kDragThreshold = 16;  // Canvas units that a press may wander before it is a drag.
+
+/// The first target that `accepts`, going outwards from the node of `start`.
+template <class Predicate>
+PointerTarget* FindOutwards(const PointerTarget* start, Predicate accepts) {
+    for (const Node* node = start ? &start->Root() : nullptr; node; node = node->Parent()) {
+        for (const auto& component : node->Components()) {
+            auto* target = dynamic_cast<PointerTarget*>(component.get());
+            if (target && target->IsActiveAndEnabled() && accepts(*target)) return target;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool Input::KeyWentUp(Key key) const {
+    return std::ranges::find(_releasedKeys, key) != _releasedKeys.end();
+}
+
+void Input::GiveKeyboardTo(Ref<KeyboardTarget> target) {
+    if (_keyboardOwner == target) return;
+    const Ref<KeyboardTarget> previous = std::exchange(_keyboardOwner, std::move(target));
+    _window.SetTextInput(IsTyping());
+    if (previous.IsAlive()) previous->OnKeyboardLost();
+}
+
+void Input::BeginFrame() {
+    _pointerWentDown = false;
+    _releasedKeys.clear();
+}
+
+void Input::HandlePointer(platform::PointerInput::Phase phase, Vec2 position) {
+    _pointer.Delta = position - _pointer.Position;
+    _pointer.Position = position;
+    switch (phase) {
+        case platform::PointerInput::Phase::Down: Press(); break;
+        case platform::PointerInput::Phase::Move: Move(); break;
+        case platform::PointerInput::Phase::Up: Release(); break;
+    }
+}
+
+void Input::HandleWheel(Vec2 notches, Vec2 position) {
+    FindOutwards(_scene.HitTest(position), [&](PointerTarget& target) { return target.OnWheel(notches); });
+}
+
+void Input::HandleKey(Key key, bool down) {
+    if (!down) {
+        if (std::erase(_heldKeys, key) > 0 && !IsTyping()) _releasedKeys.push_back(key);
+    } else if (IsTyping()) {
+        _keyboardOwner->OnKey(key);
+    } else if (std::ranges::find(_heldKeys, key) == _heldKeys.end()) {
+        _heldKeys.push_back(key);
+    }
+}
+
+void Input::HandleText(std::string_view text) {
+    if (IsTyping()) _keyboardOwner->OnText(text);
+}
+
+void Input::Press() {
+    // The window may have lost the release of the press before.
+    if (const auto dragged = std::exchange(_dragged, nullptr); dragged.IsAlive()) dragged->OnEndDrag(_pointer);
+    if (const auto pressed = std::exchange(_pressed, nullptr); pressed.IsAlive()) pressed->OnPointerUp(_pointer);
+
+    _pointerWentDown = true;
+    _pointer.PressPosition = _pointer.Position;
+    _pressed = _scene.HitTest(_pointer.Position);
+    if (_keyboardOwner != _pressed.As<KeyboardTarget>()) GiveKeyboardTo(nullptr);
+    if (_pressed.IsAlive()) _pressed->OnPointerDown(_pointer);
+}
+
+void Input::Move() {
+    if (!_dragged && _pressed.IsAlive() && Length(_pointer.Position - _pointer.PressPosition) > kDragThreshold) {
+        _dragged = FindOutwards(_pressed.Get(), [](const PointerTarget& target) { return target.TakesDrags(); });
+        if (!_dragged) return;
+        if (_dragged != _pressed) std::exchange(_pressed, nullptr)->OnPointerUp(_pointer);
+        _dragged->OnBeginDrag(_pointer);
+    }
+    if (_dragged.IsAlive()) _dragged->OnDrag(_pointer);
+}
+
+void Input::Release() {
+    const Ref<PointerTarget> pressed = std::exchange(_pressed, nullptr);
+    const Ref<PointerTarget> dragged = std::exchange(_dragged, nullptr);
+    if (pressed.IsAlive()) pressed->OnPointerUp(_pointer);
+    if (pressed.IsAlive() && pressed == _scene.HitTest(_pointer.Position)) pressed->OnPointerClick(_pointer);
+    if (dragged.IsAlive()) dragged->OnEndDrag(_pointer);
+}
+
+}  // namespace keeneye

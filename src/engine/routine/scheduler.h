@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/routine/routine.h"
+
+namespace keeneye {
+
+/// Runs every started routine, one step a frame at most, in the order in which they were started.
+class Scheduler {
+public:
+    ~Scheduler();
+
+    RoutineHandle Start(Object& owner, Routine routine);
+    void StopAll(const Object& owner);
+
+    void Update();
+    /// Steps the routines that wait for the end of the frame, and frees those that are over.
+    void EndFrame();
+    void Clear();
+
+private:
+    void StepReady(bool endOfFrame);
+    static void Step(detail::RoutineState& state);
+
+    std::vector<std::shared_ptr<detail::RoutineState>> _routines;
+};
+
+}  // namespace keeneye
