@@ -7,6 +7,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "engine/assets/component_types.h"
 #include "engine/core/console.h"
 #include "engine/core/random.h"
 #include "engine/draw/font.h"
@@ -64,6 +65,7 @@ struct Engine::State {
     keeneye::Input input;
     Scheduler routines;
     Tweener tweens;
+    keeneye::ComponentTypes componentTypes;
 
     std::uint64_t frame = 0;
     Seconds now{0}, delta{0}, real{0}, realDelta{0};
@@ -120,6 +122,10 @@ Scheduler& Engine::Routines() {
 
 Tweener& Engine::Tweens() {
     return _state->tweens;
+}
+
+ComponentTypes& Engine::ComponentTypes() {
+    return _state->componentTypes;
 }
 
 void Engine::LoadFont(FontWeight weight, std::string file) {

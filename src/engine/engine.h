@@ -15,6 +15,7 @@ namespace keeneye {
 namespace platform {
 struct DrawList;
 }
+class ComponentTypes;
 class Font;
 class Input;
 class Node;
@@ -40,6 +41,8 @@ public:
     keeneye::Input& Input();
     Scheduler& Routines();
     Tweener& Tweens();
+    /// What templates can be made of.
+    keeneye::ComponentTypes& ComponentTypes();
 
     /// Throws when the file is not a font.
     void LoadFont(FontWeight weight, std::string file);

@@ -86,6 +86,11 @@ void FromJson(const Json& value, Vec2& out) {
     out = {As<float>(value[0]), As<float>(value[1])};
 }
 
+void FromJson(const Json& value, std::array<Vec2, 2>& out) {
+    if (!value.is_array() || value.size() != 4) throw Error("expected four numbers");
+    out = {Vec2(As<float>(value[0]), As<float>(value[1])), Vec2(As<float>(value[2]), As<float>(value[3]))};
+}
+
 void FromJson(const Json& value, Color& out) {
     const std::optional<Color> color = Color::Parse(As<std::string>(value));
     if (!color) throw Error("expected a colour such as #RRGGBB");

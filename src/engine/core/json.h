@@ -2,6 +2,7 @@
 
 // Slow to compile: include it from source files only, and json_fwd.h from headers.
 
+#include <array>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -41,6 +42,8 @@ void FromJson(const Json& value, double& out);
 void FromJson(const Json& value, std::string& out);
 void FromJson(const Json& value, Seconds& out);
 void FromJson(const Json& value, Vec2& out);
+/// Four numbers, such as two corners or a corner and a size.
+void FromJson(const Json& value, std::array<Vec2, 2>& out);
 void FromJson(const Json& value, Color& out);
 template <class T>
 void FromJson(const Json& value, std::optional<T>& out);
@@ -84,6 +87,21 @@ void Read(const Json& object, std::string_view key, T& out) {
         FromJson(*member, out);
     } catch (const Error& error) {
         throw Error(std::string(key) + ": " + error.what());
+    }
+}
+
+/// Calls `visit(name, value)` for each member of the object under `key`, which may be absent or null.
+template <class Visit>
+void ForEachMember(const Json& object, std::string_view key, Visit visit) {
+    const Json* members = Find(object, key);
+    if (!members) return;
+    if (!members->is_object()) throw Error(std::string(key) + ": expected an object");
+    for (const auto& [name, value] : members->get_ref<const Json::object_t&>()) {
+        try {
+            visit(name, value);
+        } catch (const Error& error) {
+            throw Error(std::string(key) + ": " + name + ": " + error.what());
+        }
     }
 }
 

@@ -1,0 +1,87 @@
+#include "engine/assets/pack.h"
+
+#include <fmt/format.h>
+#include <xxhash.h>
+#include <zip.h>
+
+#include "engine/core/console.h"
+
+namespace keeneye {
+namespace {
+
+constexpr zip_int64_t kMaxEntries = 20'000;
+
+using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
+
+Archive OpenArchive(std::string_view file) {
+    zip_source_t* source = file.empty() ? nullptr : zip_source_buffer_create(file.data(), file.size(), 0, nullptr);
+    Archive archive(source ? zip_open_from_source(source, ZIP_RDONLY, nullptr) : nullptr, zip_discard);
+    if (!archive) {
+        zip_source_free(source);
+        throw AssetError("the file is not a pack, or is cut short");
+    }
+    return archive;
+}
+
+std::string Extract(zip_t& archive, const zip_stat_t& entry) {
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(&archive, entry.index, 0),
+                                                                  zip_fclose);
+    std::string bytes(entry.size, '\0');
+    // The checksum is only compared by a read that meets the end.
+    char beyond = 0;
+    if (!file || zip_fread(file.get(), bytes.data(), bytes.size()) != std::ssize(bytes) ||
+        zip_fread(file.get(), &beyond, 1) != 0) {
+        throw AssetError(fmt::format("the entry \"{}\" is damaged", entry.name));
+    }
+    return bytes;
+}
+
+}  // namespace
+
+std::string VersionHash(std::string_view file) {
+    const XXH128_hash_t hash = XXH3_128bits(file.data(), file.size());
+    return fmt::format("{:016x}{:016x}", hash.high64, hash.low64);
+}
+
+std::shared_ptr<Pack> Pack::Open(std::string_view file) {
+    const Archive archive = OpenArchive(file);
+    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    if (count > kMaxEntries) throw AssetError("the pack has too many entries");
+
+    Files files;
+    std::size_t room = kMaxBytes;
+    for (zip_int64_t index = 0; index < count; ++index) {
+        zip_stat_t entry;
+        if (zip_stat_index(archive.get(), index, 0, &entry) != 0) throw AssetError("the pack's index is damaged");
+        if (entry.size > room) throw AssetError("the pack is too large");
+        room -= entry.size;
+        files.emplace(entry.name, Extract(*archive, entry));
+    }
+    const char* name = zip_get_archive_comment(archive.get(), nullptr, 0);
+    return std::make_shared<Pack>(name ? name : "", std::move(files));
+}
+
+const std::string* Pack::File(std::string_view entry) const {
+    const auto found = _files.find(entry);
+    return found == _files.end() ? nullptr : &found->second;
+}
+
+void Pack::UnloadUnused() {
+    // Round after round, because freeing a skeleton or an atlas is what lets go of its sprites.
+    while (std::erase_if(_loaded, [](const auto& entry) { return entry.second.use_count() == 1; }) > 0) {
+    }
+}
+
+Pack::Asset Pack::LoadErased(std::type_index type, const std::string& name, Reader read) {
+    if (const auto found = _loaded.find({type, name}); found != _loaded.end()) return found->second;
+    try {
+        Asset asset = read(*this, name);
+        if (asset) _loaded.emplace(std::pair(type, name), asset);
+        return asset;
+    } catch (const std::runtime_error& error) {
+        console::Error(fmt::format("Can't read \"{}\" of the pack \"{}\": {}", name, _name, error.what()));
+        return nullptr;
+    }
+}
+
+}  // namespace keeneye
