@@ -1,14 +1,17 @@
 #include "content_builder/recipes.h"
 
+#include "content_builder/effects/effects.h"
 #include "content_builder/fonts/fonts.h"
 #include "content_builder/rules/rules.h"
+#include "content_builder/sprites/sprites.h"
+#include "content_builder/texts/texts.h"
 
 namespace keeneye::builder {
 
 std::vector<Recipe> Recipes() {
     return {
-        {"fonts", PlanFonts},
-        {"rules", PlanRules},
+        {"texts", PlanTexts}, {"sprites", PlanSprites}, {"effects", PlanEffects},
+        {"fonts", PlanFonts}, {"rules", PlanRules},
     };
 }
 
