@@ -4,7 +4,8 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
 
-pkg_check_modules(Desktop REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer libcurl libsecret-1 libnotify libsodium)
+pkg_check_modules(Desktop REQUIRED IMPORTED_TARGET
+    sdl2 SDL2_image SDL2_ttf libwebp vorbisfile libcurl libsecret-1 libnotify libsodium)
 pkg_check_modules(Packs REQUIRED IMPORTED_TARGET libzip libxxhash)
 pkg_check_modules(Unicode REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
 pkg_check_modules(Backend REQUIRED IMPORTED_TARGET cpp-httplib sqlite3 libsodium)

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/http.h"
+
+namespace keeneye::platform {
+
+/// The HTTP client, on libcurl's multi interface.
+class CurlHttp final : public Http {
+public:
+    /// Stalls are timed by the clock.
+    explicit CurlHttp(const Clock& clock);
+
+    std::unique_ptr<HttpTransfer> Send(HttpRequest request) override;
+    bool Poll() override;
+
+    /// Sleeps until `Poll` has something to do or the time is up.
+    void WaitForTraffic(Seconds timeout);
+
+private:
+    struct Pool;
+    class Transfer;
+
+    const Clock& _clock;
+    std::shared_ptr<Pool> _pool;  ///< Shared with the transfers, which may outlive the client.
+};
+
+}  // namespace keeneye::platform

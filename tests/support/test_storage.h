@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+
+#include "platform/cloud.h"
+#include "platform/credentials.h"
+#include "platform/desktop/memory_preferences.h"
+
+namespace keeneye::platform {
+
+class MemoryPackCache final : public PackCache {
+public:
+    /// Files by name, then by version.
+    std::map<std::string, std::map<std::string, std::string>> packs;
+    bool diskFull = false;
+
+    std::optional<std::string> Read(std::string_view name, std::string_view version) override;
+    bool Write(std::string_view name, std::string_view version, std::string_view file) override;
+    std::vector<std::string> Versions(std::string_view name) override;
+    void Clear(std::string_view name) override;
+};
+
+class MemoryCredentials final : public Credentials {
+public:
+    std::map<std::string, std::string> secrets;
+
+    std::string Get(std::string_view key) override;
+    void Set(std::string_view key, std::string_view secret) override;
+    void Delete(std::string_view key) override;
+};
+
+/// What a machine keeps from one run of the game to the next.
+struct TestStorage {
+    MemoryPreferences preferences;
+    MemoryPackCache packCache;
+    MemoryCredentials credentials;
+    std::optional<CloudUser> cloudUser;
+};
+
+}  // namespace keeneye::platform
