@@ -1,0 +1,31 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "engine/core/event.h"
+#include "game/data/user_data.h"
+
+namespace keeneye {
+
+class ILevelDataReadonly;
+class IRoundDataReadonly;
+
+/// The state of this run that does not come from the server.
+class DynamicData {
+public:
+    /// Raised after every content or profile pass.
+    Event<> OnDataChanged;
+    /// The running match and round; null outside one.
+    Ref<ILevelDataReadonly> LevelData;
+    Ref<IRoundDataReadonly> RoundData;
+    /// The golden tree's gold as the home screen shows it.
+    std::optional<int> GoldOnTree;
+    /// The championship bracket: by round, then by slot.
+    std::map<int, std::map<int, UserData>> PastWinners;
+
+    /// Raises `OnDataChanged`, then refreshes the open windows.
+    void InvokeDataChanged();
+};
+
+}  // namespace keeneye
