@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/event.h"
+#include "engine/routine/routine.h"
+#include "game/data/level_data.h"
+#include "game/data/room_data.h"
+
+namespace keeneye {
+
+class AbstractGameController;
+class ILevelDataReadonly;
+class IRoundDataReadonly;
+struct CompleteMatchData;
+
+/// The way into and out of matches: it starts one on the current level, sells its hints and reports its result.
+class GameplayManager final : public Object {
+public:
+    GameplayManager();
+    ~GameplayManager() override;
+
+    /// Raised when a start comes to nothing before the match's window has opened: the wait was declined, the server
+    /// or the packs failed, or the level cannot be played. The overlay is hidden and the input unlocked by then.
+    Event<> OnStartCancelled;
+
+    /// The published match and round. They stay until the next match starts.
+    Ref<ILevelDataReadonly> LevelData() const;
+    Ref<IRoundDataReadonly> RoundData() const;
+    /// The girl of the latest match, as she was when it started.
+    const ProfileGirlData& CurrentGirlData() const { return _currentGirl; }
+    /// True from the moment a match is published until it is completed.
+    bool IsActive() const;
+    /// True while a match is starting or running.
+    bool IsBusy() const { return _running.IsRunning(); }
+
+    /// Starts a match on the profile's current level, unless one is starting or running. Throws before the packs
+    /// are initialised.
+    void StartGame();
+    /// Ends the running match at once. `kNobody` means that the player leaves.
+    void ForceGameComplete(int winnerID);
+    /// Drops a starting or running match, with no presentation and no report.
+    void Abort();
+    /// The hint button.
+    void OpenHint();
+
+    /// Reports the published match to the server. The match itself calls this, once.
+    void CompleteGame(int winnerId);
+
+private:
+    Routine StartOnCurrentLevel();
+    Routine StartGameInternal(LevelPtr level, bool isTest);
+    void SendReport(const CompleteMatchData& report);
+
+    void BuyHint(int differenceId);
+    void RevealHint(int differenceId);
+    void OfferShop();
+    void SetBotsTimescale(float timescale);
+
+    std::unique_ptr<AbstractGameController> _gameController;
+    RoutineHandle _running;
+    ProfileGirlData _currentGirl;
+    bool _processing = false;  ///< A paid hint waits for the server's answer.
+    bool _reporting = false;   ///< The last match's report does.
+};
+
+}  // namespace keeneye

@@ -1,0 +1,25 @@
+#pragma once
+
+namespace keeneye {
+
+/// The id of the player. The bots of a match are numbered from 1.
+inline constexpr int kPlayerId = 0;
+/// The winner of an undecided round, and of a match that the player left.
+inline constexpr int kNobody = -1;
+
+/// The rules on participant ids.
+namespace intExtention {
+
+constexpr bool IsValid(int id) {
+    return id >= kPlayerId;
+}
+constexpr bool IsRealPlayer(int id) {
+    return id == kPlayerId;
+}
+constexpr bool IsBot(int id) {
+    return id > kPlayerId;
+}
+
+}  // namespace intExtention
+
+}  // namespace keeneye

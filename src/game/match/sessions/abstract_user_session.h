@@ -1,0 +1,111 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "engine/tween/tween.h"
+#include "game/match/sessions/session_events.h"
+
+namespace keeneye {
+
+class IRoundData;
+
+/// Keeps observers, each once, in the order in which they were added.
+class IObservable {
+public:
+    virtual void AddObserver(std::initializer_list<Ref<IObserver>> observers) = 0;
+    virtual void RemoveObserver(std::initializer_list<Ref<IObserver>> observers) = 0;
+    virtual void RemoveAllObservers() = 0;
+
+protected:
+    virtual ~IObservable() = default;
+};
+
+/// Announces a participant's play: to the round first, then to the observers.
+class ISession : public IObservable {
+public:
+    virtual void NotifyDifferenceFound() = 0;
+    virtual void NotifyPictureFinished() = 0;
+    virtual void NotifyRoundFinished() = 0;
+    /// The last event: the observers are dropped after it.
+    virtual void NotifyGameCompleted(bool winner) = 0;
+};
+
+/// One participant's play of a match: its picture timer, and the events of its finds, pictures and rounds.
+class AbstractUserSession : public Object, public virtual ISession, public virtual ISessionData {
+public:
+    /// Plays a round. The round controller runs it, and stops it when the round is over.
+    virtual Routine Start(Ref<IRoundData> round) = 0;
+    /// Holds the timers where they are. Pauses do not add up: one `Continue` ends them all.
+    virtual void Pause();
+    virtual void Continue();
+    /// Ends every timer and routine of the session.
+    virtual void Stop();
+    /// Forgets the last event, for the next round.
+    virtual void Reset();
+
+    bool IsPaused() const { return _isPaused; }
+    /// Seconds left on the current picture.
+    float TimerValue() const { return _timerValue; }
+
+    void AddObserver(std::initializer_list<Ref<IObserver>> observers) final;
+    void RemoveObserver(std::initializer_list<Ref<IObserver>> observers) final;
+    void RemoveAllObservers() final { _listners.clear(); }
+
+    void NotifyDifferenceFound() override;
+    void NotifyPictureFinished() override;
+    void NotifyRoundFinished() override;
+    void NotifyGameCompleted(bool winner) override;
+
+    const std::string& PID() const final { return _pictureId; }
+    int DID() const final { return _differenceId; }
+    int RID() const final { return _roundOrder; }
+    float TimeLeft() const final { return _timeLeft; }
+    const PictureStaticData* PictureData() const final { return _picture; }
+    DifferenceType LastDifferenceType() const final { return _lastDifferenceType; }
+    Ref<IUserView> UserView() const final;
+
+protected:
+    /// The round being played. Throws before the first.
+    IRoundData& Round() const { return *_round; }
+
+    /// Takes up the round, unpaused, and calls `OnStart`.
+    void BeginRound(Ref<IRoundData> round);
+    /// Starts the timers.
+    virtual void OnStart();
+    /// Moves on to the picture and winds the timer up for it.
+    void OnPictureStart(const PictureStaticData& data);
+    /// Notes what the next `NotifyDifferenceFound` is about.
+    void SetFind(int differenceId, DifferenceType type);
+    void NotifyRoundStarted();
+
+    /// Calls the event on every observer that is a `Listener`.
+    template <class Listener, class Data>
+    void Notify(const std::type_identity_t<Data>& data, void (Listener::*event)(const Data&)) {
+        ForEachObserver([&](IObserver& observer) {
+            if (auto* listener = dynamic_cast<Listener*>(&observer)) (listener->*event)(data);
+        });
+    }
+
+private:
+    void ResetPictureTimer(const PictureStaticData& data);
+    /// An observer that throws is logged and does not keep the event from the others.
+    void ForEachObserver(const std::function<void(IObserver&)>& call);
+
+    std::vector<Ref<IObserver>> _listners;
+    Ref<IRoundData> _round;
+    Tween _timerTween;
+    bool _isPaused = false;
+    float _timerValue = 0;
+
+    std::string _pictureId;
+    const PictureStaticData* _picture = nullptr;
+    int _differenceId = 0;
+    DifferenceType _lastDifferenceType = DifferenceType::EASY;
+    int _roundOrder = 0;
+    float _timeLeft = 0;
+};
+
+}  // namespace keeneye
