@@ -72,11 +72,11 @@ void Pack::UnloadUnused() {
     }
 }
 
-Pack::Asset Pack::LoadErased(std::type_index type, const std::string& name, Reader read) {
-    if (const auto found = _loaded.find({type, name}); found != _loaded.end()) return found->second;
+std::shared_ptr<const void> Pack::Load(AssetType type, const std::string& name) {
+    if (const auto found = _loaded.find({type.Id, name}); found != _loaded.end()) return found->second;
     try {
-        Asset asset = read(*this, name);
-        if (asset) _loaded.emplace(std::pair(type, name), asset);
+        auto asset = type.Read(*this, name);
+        if (asset) _loaded.emplace(std::pair(type.Id, name), asset);
         return asset;
     } catch (const std::runtime_error& error) {
         console::Error(fmt::format("Can't read \"{}\" of the pack \"{}\": {}", name, _name, error.what()));

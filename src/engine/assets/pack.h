@@ -19,6 +19,22 @@ struct AssetError : std::runtime_error {
 /// The 32 hexadecimal digits that tell one version of a pack's file from another.
 std::string VersionHash(std::string_view file);
 
+class Pack;
+
+/// The type of an asset as a value, for code that finds assets without being a template.
+struct AssetType {
+    std::type_index Id;
+    std::shared_ptr<const void> (*Read)(Pack& pack, const std::string& name);
+
+    template <class T>
+    static AssetType Of() {
+        return {typeid(T), [](Pack& pack, const std::string& name) -> std::shared_ptr<const void> {
+                    const auto asset = std::make_shared<T>();
+                    return ReadAsset(pack, name, *asset) ? asset : nullptr;
+                }};
+    }
+};
+
 /// A named set of assets, read from a zip file. An asset is made when it is first asked for, and then shared.
 ///
 /// A type becomes an asset by having `bool ReadAsset(Pack&, const std::string& name, T& out)`, which answers false
@@ -41,8 +57,9 @@ public:
     /// Null when there is no such asset, and also, with a console error, when it is malformed.
     template <class T>
     std::shared_ptr<const T> Load(const std::string& name) {
-        return std::static_pointer_cast<const T>(LoadErased(typeid(T), name, &Read<T>));
+        return std::static_pointer_cast<const T>(Load(AssetType::Of<T>(), name));
     }
+    std::shared_ptr<const void> Load(AssetType type, const std::string& name);
 
     /// For an asset that another one is made of: throws `AssetError` where `Load` answers null.
     template <class T>
@@ -55,20 +72,9 @@ public:
     void UnloadUnused();
 
 private:
-    using Asset = std::shared_ptr<const void>;
-    using Reader = Asset (*)(Pack&, const std::string&);
-
-    template <class T>
-    static Asset Read(Pack& pack, const std::string& name) {
-        auto asset = std::make_shared<T>();
-        return ReadAsset(pack, name, *asset) ? asset : nullptr;
-    }
-
-    Asset LoadErased(std::type_index type, const std::string& name, Reader read);
-
     std::string _name;
     Files _files;
-    std::map<std::pair<std::type_index, std::string>, Asset> _loaded;
+    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> _loaded;
 };
 
 }  // namespace keeneye
