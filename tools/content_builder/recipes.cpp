@@ -1,6 +1,7 @@
 #include "content_builder/recipes.h"
 
 #include "content_builder/effects/effects.h"
+#include "content_builder/figures/figures.h"
 #include "content_builder/fonts/fonts.h"
 #include "content_builder/rules/rules.h"
 #include "content_builder/sprites/sprites.h"
@@ -11,7 +12,7 @@ namespace keeneye::builder {
 std::vector<Recipe> Recipes() {
     return {
         {"texts", PlanTexts}, {"sprites", PlanSprites}, {"effects", PlanEffects},
-        {"fonts", PlanFonts}, {"rules", PlanRules},
+        {"figures", PlanFigures}, {"fonts", PlanFonts}, {"rules", PlanRules},
     };
 }
 
