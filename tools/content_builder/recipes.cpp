@@ -11,8 +11,8 @@ namespace keeneye::builder {
 
 std::vector<Recipe> Recipes() {
     return {
-        {"texts", PlanTexts}, {"sprites", PlanSprites}, {"effects", PlanEffects},
-        {"figures", PlanFigures}, {"fonts", PlanFonts}, {"rules", PlanRules},
+        {"texts", PlanTexts},     {"sprites", PlanSprites}, {"effects", PlanEffects},
+        {"figures", PlanFigures}, {"fonts", PlanFonts},     {"rules", PlanRules},
     };
 }
 

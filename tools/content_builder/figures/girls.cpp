@@ -26,7 +26,8 @@ Physique PhysiqueOf(const Girl& girl) {
 
 double AngleOf(const Source& pose, const std::string& bone, bool isTurned) {
     if (!isTurned) return pose.Number(bone, 0);
-    return -pose.Number(bone.ends_with("_left") ? ReplaceAll(bone, "_left", "_right") : ReplaceAll(bone, "_right", "_left"), 0);
+    return -pose.Number(
+        bone.ends_with("_left") ? ReplaceAll(bone, "_left", "_right") : ReplaceAll(bone, "_right", "_left"), 0);
 }
 
 Source PoseOf(const Girl& girl) {
@@ -73,9 +74,10 @@ std::string InFrame(const std::string& elements, const Source& frame, const Girl
     const std::string filter = frame.Has("filter") ? fmt::format("url(#{})", frame["filter"].Text()) : "none";
     // Even sides are whole pixels.
     const auto even = [](double length) { return 2 * std::round(length / 2); };
-    return SvgOfArea(even(area[0] * width), even((area[1] - joint) * height), even(area[2] * width), even(area[3] * height),
-                     fmt::format(R"svg(<defs>{}</defs><g filter="{}"><g transform="scale({} {}) translate(0 {})">{}</g></g>)svg",
-                                 girl.Clothes->Definitions(), filter, mirrored ? -width : width, height, -joint, elements));
+    return SvgOfArea(
+        even(area[0] * width), even((area[1] - joint) * height), even(area[2] * width), even(area[3] * height),
+        fmt::format(R"svg(<defs>{}</defs><g filter="{}"><g transform="scale({} {}) translate(0 {})">{}</g></g>)svg",
+                    girl.Clothes->Definitions(), filter, mirrored ? -width : width, height, -joint, elements));
 }
 
 void AddToSheet(Job& job, const Figure& figure) {
@@ -96,7 +98,8 @@ std::string Girl::SkinName(int outfit) {
 
 Figure Girl::Draw(const Art& art) const {
     Entry.AllowOnly({"id", "build", "pose", "turned", "look", "outfits"});
-    if (Entry["outfits"].Items().size() != kOutfits) Entry["outfits"].Fail(fmt::format("expected {} outfits", kOutfits));
+    if (Entry["outfits"].Items().size() != kOutfits)
+        Entry["outfits"].Fail(fmt::format("expected {} outfits", kOutfits));
     Figure figure{fmt::format("girl_{}", Id), {{"bones", BonesOf(*this)}}, {}, SkinName(0), "idle"};
 
     std::map<std::string, Json> drawn;  // Attachments by what they show: both arms and many outfits share a sprite.
@@ -105,7 +108,8 @@ Figure Girl::Draw(const Art& art) const {
         if (attachment.is_null()) {
             Cutout cutout = DrawCutout(art, InFrame(elements, Rig["frames"][frame], *this));
             const std::string sprite = fmt::format("{}/{}", figure.Id, drawn.size());
-            attachment = {{"sprite", sprite}, {"position", Point(cutout.MiddleX, cutout.MiddleY)}, {"size", cutout.Size()}};
+            attachment = {
+                {"sprite", sprite}, {"position", Point(cutout.MiddleX, cutout.MiddleY)}, {"size", cutout.Size()}};
             figure.Sprites[sprite] = std::move(cutout.Picture);
         }
         return attachment;
@@ -124,7 +128,8 @@ Figure Girl::Draw(const Art& art) const {
         for (const Source& layer : slot["layers"].Items()) {
             for (int outfit = 0; outfit < kOutfits; ++outfit) {
                 const std::string elements = Clothes->Layer(outfits[outfit], layer.Text());
-                if (!elements.empty()) skins[SkinName(outfit)][name][layer.Text()] = attach(elements, slot["frame"].Text());
+                if (!elements.empty())
+                    skins[SkinName(outfit)][name][layer.Text()] = attach(elements, slot["frame"].Text());
             }
         }
     }
@@ -148,11 +153,12 @@ std::vector<Girl> ReadGirls(const SourceFolder& sources) {
 
 void PlanGirls(Plan& plan, const std::vector<Girl>& girls) {
     for (const Girl& girl : girls) {
-        plan.Add(fmt::format("girl_{}", girl.Id), {girl.Entry.Dump(), girl.Rig.Dump(), girl.Clothes->Dump()}, [=](Job& job) {
-            const Figure figure = girl.Draw(job.Art);
-            AddFigure(job, Pack::Main("girls"), ResourceList::Girls, figure, Json::array({{{"type", "GirlView"}}}));
-            if (job.WantsSheets) AddToSheet(job, figure);
-        });
+        plan.Add(
+            fmt::format("girl_{}", girl.Id), {girl.Entry.Dump(), girl.Rig.Dump(), girl.Clothes->Dump()}, [=](Job& job) {
+                const Figure figure = girl.Draw(job.Art);
+                AddFigure(job, Pack::Main("girls"), ResourceList::Girls, figure, Json::array({{{"type", "GirlView"}}}));
+                if (job.WantsSheets) AddToSheet(job, figure);
+            });
     }
 }
 

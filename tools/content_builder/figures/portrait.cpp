@@ -28,7 +28,8 @@ Values Sample(const Json& keys, double time, bool linear, Values values) {
     const double span = keys[to][0].get<double>() - from[0].get<double>();
     double share = span > 0 ? std::min((time - from[0].get<double>()) / span, 1.0) : 1;
     if (!linear) share = share * share * (3 - 2 * share);
-    for (size_t at = 0; at < values.size(); ++at) values[at] = std::lerp(from[at + 1].get<double>(), keys[to][at + 1].get<double>(), share);
+    for (size_t at = 0; at < values.size(); ++at)
+        values[at] = std::lerp(from[at + 1].get<double>(), keys[to][at + 1].get<double>(), share);
     return values;
 }
 

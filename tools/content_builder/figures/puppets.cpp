@@ -19,16 +19,17 @@ std::string DocumentOf(const Source& attachment, const Drawings& drawings) {
     const std::string sprite = attachment["sprite"].Text();
     if (sprite.starts_with("art:")) {
         const double side = attachment["width"].Number();
-        return SvgOfArea(-side / 2, -side / 2, side, side,
-                         fmt::format(R"(<use href="{0}" x="{1}" y="{1}" width="{2}" height="{2}"/>)", sprite,
-                                     -side / 2, side));
+        return SvgOfArea(
+            -side / 2, -side / 2, side, side,
+            fmt::format(R"(<use href="{0}" x="{1}" y="{1}" width="{2}" height="{2}"/>)", sprite, -side / 2, side));
     }
     const size_t mark = sprite.find('#');
     const auto drawing = drawings.find(sprite.substr(0, mark));
     if (drawing == drawings.end()) attachment.Fail(fmt::format("there is no {}.svg", sprite.substr(0, mark)));
     if (mark == sprite.npos) return drawing->second;
     const std::string_view inner = InnerSvg(drawing->second);
-    return ReplaceAll(drawing->second, inner, fmt::format(R"(<defs>{}</defs><use href="{}"/>)", inner, sprite.substr(mark)));
+    return ReplaceAll(drawing->second, inner,
+                      fmt::format(R"(<defs>{}</defs><use href="{}"/>)", inner, sprite.substr(mark)));
 }
 
 Figure MakePuppet(const Art& art, const std::string& id, const Source& source, const Drawings& drawings) {
@@ -49,7 +50,9 @@ Figure MakePuppet(const Art& art, const std::string& id, const Source& source, c
             sprite = fmt::format("{}/{}", id, drawn.size());
             figure.Sprites[sprite] = cutout.Picture;
         }
-        const auto pair = [&](const char* key) { return attachment.Has(key) ? attachment[key].Numbers(2) : std::vector{0.0, 0.0}; };
+        const auto pair = [&](const char* key) {
+            return attachment.Has(key) ? attachment[key].Numbers(2) : std::vector{0.0, 0.0};
+        };
         const auto pivot = pair("pivot"), shift = pair("position");
         return {{"sprite", sprite},
                 {"position", Point(cutout.MiddleX - pivot[0] + shift[0], cutout.MiddleY + pivot[1] + shift[1])},

@@ -64,8 +64,9 @@ public:
         std::string body(InnerSvg(drawing));
         for (const Source& prop : props) {
             const Standing thing = Stand(prop);
-            body += fmt::format(R"svg({}<g transform="translate({} {})">{}</g>)svg", Shadow(thing.X, thing.Foot, thing.ShadowWidth),
-                                thing.X - thing.Drawn.MiddleX, thing.Y + thing.Drawn.MiddleY, Use(prop, prop["size"].Integer()));
+            body += fmt::format(R"svg({}<g transform="translate({} {})">{}</g>)svg",
+                                Shadow(thing.X, thing.Foot, thing.ShadowWidth), thing.X - thing.Drawn.MiddleX,
+                                thing.Y + thing.Drawn.MiddleY, Use(prop, prop["size"].Integer()));
         }
         return _art.Draw(Document(kBackdrop, body));
     }
@@ -83,7 +84,8 @@ private:
     /// It reaches further behind the foot than before it, as the thing itself does.
     static std::string Shadow(double x, double foot, double width) {
         const double height = width * kShadowFlatness;
-        return fmt::format(R"svg(<ellipse cx="{}" cy="{}" rx="{}" ry="{}" fill="url(#contact)"/>)svg", x, foot - height / 6, width / 2, height / 2);
+        return fmt::format(R"svg(<ellipse cx="{}" cy="{}" rx="{}" ry="{}" fill="url(#contact)"/>)svg", x,
+                           foot - height / 6, width / 2, height / 2);
     }
 
     const Art& _art;
@@ -106,7 +108,9 @@ void AddPresent(Job& job, const Stage& stage, const Source& present, int id, Jso
     const auto place = [&](const std::string& name, const Cutout& cutout, double x, double y) -> Json& {
         job.AddSprite(pack, "placed/" + name, cutout.Picture, kCutoutDensity);
         if (job.WantsSheets) DrawSprite(sheet, cutout.Picture, x - kBackdrop.X, y - kBackdrop.Y, 1 / kCutoutDensity);
-        children.push_back({{"name", name}, {"position", CanvasPoint(x, y)}, {"size", cutout.Size()},
+        children.push_back({{"name", name},
+                            {"position", CanvasPoint(x, y)},
+                            {"size", cutout.Size()},
                             {"components", Json::array({ImageOf("placed/" + name)})}});
         return children.back();
     };
@@ -124,7 +128,8 @@ void AddPresent(Job& job, const Stage& stage, const Source& present, int id, Jso
     job.AddToSheet("presents", name, icon);
 }
 
-void MakeRoom(Job& job, const Stage& stage, const Source& room, const std::string& drawing, const std::vector<Girl>& girls) {
+void MakeRoom(Job& job, const Stage& stage, const Source& room, const std::string& drawing,
+              const std::vector<Girl>& girls) {
     room.AllowOnly({"id", "girls", "props", "presents"});
     const Pack pack = Pack::Main("rooms");
     const int id = room["id"].Integer();
@@ -139,22 +144,26 @@ void MakeRoom(Job& job, const Stage& stage, const Source& room, const std::strin
     Image picture = stage.Backdrop(drawing, room.Items("props"));
     job.AddSprite(pack, "backdrops/" + name, picture);
     job.AddToSheet("empty_rooms", name, picture);
-    Json children = Json::array({{{"name", "backdrop"}, {"size", Point(kBackdrop.Width, kBackdrop.Height)},
+    Json children = Json::array({{{"name", "backdrop"},
+                                  {"size", Point(kBackdrop.Width, kBackdrop.Height)},
                                   {"components", Json::array({ImageOf("backdrops/" + name)})}}});
     int presentId = firstGirl * kPresentsPerGirl;
     for (const Source& present : presents) AddPresent(job, stage, present, ++presentId, children, picture);
     for (int place = 0; place < kGirlsPerRoom; ++place) {
         const auto feet = room["girls"][place].Numbers(2);
-        children.push_back({{"name", fmt::format("girl_anchor_{}", place)}, {"position", CanvasPoint(feet[0], feet[1])}});
+        children.push_back(
+            {{"name", fmt::format("girl_anchor_{}", place)}, {"position", CanvasPoint(feet[0], feet[1])}});
         if (!job.WantsSheets) continue;
         // One in her first outfit, and one in her last, which is the widest.
         const Moment moment{Girl::SkinName((id + place) % 2 * (Girl::kOutfits - 1)), "", 0};
-        DrawFigure(picture, girls[firstGirl + place].Draw(job.Art), moment, feet[0] - kBackdrop.X, feet[1] - kBackdrop.Y);
+        DrawFigure(picture, girls[firstGirl + place].Draw(job.Art), moment, feet[0] - kBackdrop.X,
+                   feet[1] - kBackdrop.Y);
     }
     job.AddJson(pack, name + ".template",
                 {{"name", name}, {"children", children}, {"components", Json::array({{{"type", "RoomView"}}})}});
     job.Register(ResourceList::Rooms, pack, name, ResourceType::Template);
-    if (job.WantsSheets) job.AddToSheet("rooms", name, picture.Crop({-kBackdrop.X, -kBackdrop.Y, kScreen.Width, kScreen.Height}));
+    if (job.WantsSheets)
+        job.AddToSheet("rooms", name, picture.Crop({-kBackdrop.X, -kBackdrop.Y, kScreen.Width, kScreen.Height}));
 }
 
 }  // namespace

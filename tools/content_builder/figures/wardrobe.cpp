@@ -13,7 +13,9 @@ constexpr int kPrintTile = 24;
 
 /// The darker, slightly warmer tone of outlines and folds.
 std::string OutlineOf(const std::string& colour) {
-    const auto channel = [&](size_t at, int percent) { return std::stoi(colour.substr(at, 2), nullptr, 16) * percent / 100; };
+    const auto channel = [&](size_t at, int percent) {
+        return std::stoi(colour.substr(at, 2), nullptr, 16) * percent / 100;
+    };
     return fmt::format("#{:02X}{:02X}{:02X}", channel(1, 74), channel(3, 64), channel(5, 68));
 }
 
@@ -22,7 +24,8 @@ std::string OutlineOf(const std::string& colour) {
 Wardrobe::Wardrobe(const SourceFolder& sources) : _colours(sources.ReadJson("girls/colours.json")) {
     for (const auto& [name, colour] : _colours.Members()) {
         const std::string text = colour.Text();
-        if (text.size() != 7 || text.find_last_not_of("0123456789ABCDEF") != 0 || text[0] != '#') colour.Fail("expected #RRGGBB");
+        if (text.size() != 7 || text.find_last_not_of("0123456789ABCDEF") != 0 || text[0] != '#')
+            colour.Fail("expected #RRGGBB");
     }
     for (const std::string& path : sources.List("girls/parts", ".svg")) _definitions += InnerSvg(sources.Read(path));
 }
@@ -38,7 +41,8 @@ std::vector<Piece> Wardrobe::Pick(const Source& list) const {
         std::string name, colour, trim, print;
         std::istringstream(entry) >> name >> colour >> trim >> print;
         if (!Defines(name + ".")) list.Fail(fmt::format("there is no piece \"{}\"", name));
-        if (!print.empty() && !Defines("print." + print + "\"")) list.Fail(fmt::format("there is no print \"{}\"", print));
+        if (!print.empty() && !Defines("print." + print + "\""))
+            list.Fail(fmt::format("there is no print \"{}\"", print));
         pieces.push_back({name, colourOf(colour), colourOf(trim.empty() ? colour : trim), print});
     }
     return pieces;
