@@ -2,10 +2,15 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/json.h"
+#include "engine/particles/particle_system.h"
+#include "engine/skeleton/skeleton.h"
 
 namespace keeneye {
 
-ComponentTypes::ComponentTypes() {}
+ComponentTypes::ComponentTypes() {
+    Register<Skeleton>("Skeleton");
+    Register<ParticleSystem>("Particles");
+}
 
 void ComponentTypes::Make(Node& node, const ComponentSource& source) const {
     std::string type;

@@ -28,13 +28,9 @@ static void FromJson(const Json& source, Template::NodeData& out) {
     json::Read(source, "rotation", out.rotation);
     json::Read(source, "active", out.active);
     json::Read(source, "children", out.children);
+    json::ForEachElement(source, "components", [&](const Json& component) { out.components.push_back(component); });
     out.place.AnchorMin = anchors[0];
     out.place.AnchorMax = anchors[1];
-
-    if (const Json* components = json::Find(source, "components")) {
-        if (!components->is_array()) throw json::Error("components: expected a list");
-        out.components.assign(components->begin(), components->end());
-    }
 }
 
 namespace {

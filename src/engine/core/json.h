@@ -78,31 +78,44 @@ void FromJson(const Json& value, std::vector<T>& out) {
     for (const Json& element : value) out.push_back(As<T>(element));
 }
 
-/// Reads the member `key` into `out`, which keeps its value when the member is absent or null.
-template <class T>
-void Read(const Json& object, std::string_view key, T& out) {
-    const Json* member = Find(object, key);
-    if (!member) return;
+/// Calls `read`, and puts `place` in front of the message of any `Error` that comes of it.
+template <class F>
+void Within(std::string_view place, F&& read) {
     try {
-        FromJson(*member, out);
+        read();
     } catch (const Error& error) {
-        throw Error(std::string(key) + ": " + error.what());
+        throw Error(std::string(place) + ": " + error.what());
     }
 }
 
-/// Calls `visit(name, value)` for each member of the object under `key`, which may be absent or null.
+/// Reads the member `key` into `out`, which keeps its value when the member is absent or null.
+template <class T>
+void Read(const Json& object, std::string_view key, T& out) {
+    if (const Json* member = Find(object, key)) Within(key, [&] { FromJson(*member, out); });
+}
+
+/// Calls `visit(name, value)` for each member.
+template <class Visit>
+void ForEachMember(const Json& object, Visit visit) {
+    if (!object.is_object()) throw Error("expected an object");
+    for (const auto& [name, value] : object.get_ref<const Json::object_t&>()) Within(name, [&] { visit(name, value); });
+}
+
+/// The same for the object under `key`, which may be absent or null.
 template <class Visit>
 void ForEachMember(const Json& object, std::string_view key, Visit visit) {
-    const Json* members = Find(object, key);
-    if (!members) return;
-    if (!members->is_object()) throw Error(std::string(key) + ": expected an object");
-    for (const auto& [name, value] : members->get_ref<const Json::object_t&>()) {
-        try {
-            visit(name, value);
-        } catch (const Error& error) {
-            throw Error(std::string(key) + ": " + name + ": " + error.what());
-        }
-    }
+    if (const Json* member = Find(object, key)) Within(key, [&] { ForEachMember(*member, visit); });
+}
+
+/// Calls `visit(element)` for each element of the list under `key`, which may be absent or null.
+template <class Visit>
+void ForEachElement(const Json& object, std::string_view key, Visit visit) {
+    const Json* list = Find(object, key);
+    if (!list) return;
+    Within(key, [&] {
+        if (!list->is_array()) throw Error("expected a list");
+        for (const Json& element : *list) visit(element);
+    });
 }
 
 }  // namespace keeneye::json
