@@ -54,7 +54,8 @@ Json AnimationsOf(const Girl& girl) {
     const Source gesture = girl.Rig["gesture"];
     Json animations = girl.Rig["animations"].Raw();
     for (const auto& [bone, angle] : gesture["pose"].Members()) {
-        const double turn = angle.Number() - AngleOf(PoseOf(girl), bone, PhysiqueOf(girl).IsTurned);
+        const double start = AngleOf(PoseOf(girl), bone, PhysiqueOf(girl).IsTurned);
+        const double turn = std::remainder(angle.Number() - start, 360);  // The short way round.
         Json& keys = animations[gesture["animation"].Text()]["bones"][bone]["rotate"];
         for (const Source& weight : gesture["weights"].Items()) {
             keys.push_back(Point(weight[0].Number(), turn * weight[1].Number()));
