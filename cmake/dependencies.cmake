@@ -9,6 +9,6 @@ pkg_check_modules(Desktop REQUIRED IMPORTED_TARGET
 pkg_check_modules(Packs REQUIRED IMPORTED_TARGET libzip libxxhash)
 pkg_check_modules(Unicode REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
 pkg_check_modules(Backend REQUIRED IMPORTED_TARGET cpp-httplib sqlite3 libsodium)
-pkg_check_modules(Builder REQUIRED IMPORTED_TARGET librsvg-2.0 libwebp fluidsynth sndfile freetype2)
+pkg_check_modules(Builder REQUIRED IMPORTED_TARGET librsvg-2.0 libwebp fluidsynth vorbisenc vorbis ogg freetype2)
 
 link_libraries(Threads::Threads)

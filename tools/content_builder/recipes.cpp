@@ -4,6 +4,7 @@
 #include "content_builder/figures/figures.h"
 #include "content_builder/fonts/fonts.h"
 #include "content_builder/rules/rules.h"
+#include "content_builder/sound/sound.h"
 #include "content_builder/sprites/sprites.h"
 #include "content_builder/texts/texts.h"
 
@@ -11,7 +12,7 @@ namespace keeneye::builder {
 
 std::vector<Recipe> Recipes() {
     return {
-        {"texts", PlanTexts},     {"sprites", PlanSprites}, {"effects", PlanEffects},
+        {"texts", PlanTexts},     {"sprites", PlanSprites}, {"effects", PlanEffects}, {"sound", PlanSound},
         {"figures", PlanFigures}, {"fonts", PlanFonts},     {"rules", PlanRules},
     };
 }
