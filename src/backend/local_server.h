@@ -20,9 +20,9 @@ struct ServerOptions {
     std::function<void(const std::string& line)> log;
     bool sync_to_disk = true;  ///< False is quicker, but a power cut may lose the latest progress.
 
-    /// A JSON merge patch over the rules, keyed by file: `{"balance": {"hint_cost": 5}}`.
+    /// A JSON merge patch over the rules, keyed by file: `{"balance": {"ad_places": [2, 4]}}`.
     std::string rules_patch;
-    /// Changes each new account before it is first stored.
+    /// Changes each new account, with its first daily bonus already paid, before it is first stored.
     std::function<void(Player&)> on_new_player;
 };
 
@@ -30,7 +30,7 @@ struct ServerOptions {
 class LocalServer {
 public:
     /// Throws `std::runtime_error`, with a sentence for the player, when the server cannot start.
-    explicit LocalServer(ServerOptions options);
+    explicit LocalServer(const ServerOptions& options);
     ~LocalServer();
 
     /// Where it listens, without a closing slash: "http://127.0.0.1:40123".

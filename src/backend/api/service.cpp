@@ -1,0 +1,196 @@
+#include "backend/api/service.h"
+
+#include <fmt/format.h>
+
+#include "backend/api/request_body.h"
+#include "backend/domain/account.h"
+
+namespace keeneye::backend {
+namespace {
+
+constexpr std::string_view kConfigFolder = "/Configs/Production/CorvaneVudeVorEravazezarAndroid/";
+constexpr std::string_view kConfigFile = "/main_config.json";
+constexpr std::string_view kPacksFolder = "/packs/android-" KEENEYE_VERSION "/";
+constexpr std::string_view kBearer = "Bearer ";
+
+constexpr int kSuccess = 0;
+constexpr int kFailure = 1;
+constexpr int kContentVersion = 1;
+/// The game's logging mask: critical, server and other errors.
+constexpr int kLogAllErrors = 1 | 16 | 32;
+
+Response Answer(const Json& object, HttpStatus status = HttpStatus::Ok) {
+    return {.body = object.dump(-1, ' ', false, Json::error_handler_t::replace), .status = status};
+}
+
+Response Failure(HttpStatus status, const char* message) {
+    return Answer({{"status", kFailure}, {"error_message", message}}, status);
+}
+
+void RequireMethod(const Request& request, Method method) {
+    if (request.method != method) throw HttpError{HttpStatus::MethodNotAllowed, "Wrong method"};
+}
+
+/// Events are acknowledged and not kept. The answer has no profile: one comes for every difference found.
+Response AcknowledgeEvent(const RequestBody& body) {
+    body.Text("type");
+    body.AllowObject("ep");
+    return Answer({{"status", kSuccess}});
+}
+
+}  // namespace
+
+Service::Service(ServerOptions options)
+    : _options{std::move(options)},
+      _content{LoadContent(_options.content_dir, _options.rules_patch)},
+      _store{_options.data_dir, _options.sync_to_disk},
+      _random{_options.seed} {
+    if (!_options.now) throw std::runtime_error{"The server was given no clock."};
+}
+
+Response Service::Handle(const Request& request) {
+    try {
+        return Route(request);
+    } catch (const Refusal& refusal) {
+        return Failure(HttpStatus::Ok, refusal.what());
+    } catch (const HttpError& error) {
+        return Failure(error.status, error.what());
+    } catch (const std::exception& error) {
+        if (_options.log) _options.log(fmt::format("The server failed to answer {}: {}", request.path, error.what()));
+        return Failure(HttpStatus::InternalError, "The server failed; its log says why");
+    }
+}
+
+void Service::EditPlayer(const std::function<void(Player&)>& edit) {
+    const std::scoped_lock lock{_mutex};
+    auto transaction = _store.Begin();
+    const auto account = _store.NewestAccount();
+    if (!account) throw std::runtime_error{"Nobody has signed in yet."};
+    Player player = _store.Load(*account);
+    edit(player);
+    _store.Save(player);
+    transaction.Commit();
+}
+
+Response Service::Route(const Request& request) {
+    const std::string& path = request.path;
+    if (request.body.size() > kMaxBodyBytes) throw HttpError{HttpStatus::TooLarge, "The body is too large"};
+    if (path.find("..") != path.npos) throw HttpError{HttpStatus::BadRequest, "A path may not hold \"..\""};
+
+    if (path == "/api/auth/firebase/") {
+        RequireMethod(request, Method::Post);
+        return SignIn(RequestBody{request.body});
+    }
+    if (path.starts_with("/api/") && path != "/api/version/") return SignedIn(request);
+
+    RequireMethod(request, Method::Get);
+    if (path == "/api/version/") {
+        return Answer({{"status", kSuccess}, {"client_version", KEENEYE_VERSION}, {"country_code", ""}});
+    }
+    // Every version of the game gets the configuration, so that an old one comes far enough to learn that it is old.
+    if (path.starts_with(kConfigFolder) && path.ends_with(kConfigFile)) return MainConfig(request.host);
+    if (path.starts_with(kPacksFolder)) return Pack(path.substr(kPacksFolder.size()));
+    throw HttpError{HttpStatus::NotFound, "No such address"};
+}
+
+Response Service::MainConfig(const std::string& host) const {
+    const std::string server = "http://" + host;
+    const std::string packs = server + "/packs/";
+    const Json mainGroup = {{"GroupName", "main"}, {"EnabledInBuild", true}, {"Bundles", _content.main_packs}};
+    return Answer({{"ServerType", 0},
+                   {"AndroidProductionServerURL", server},
+                   {"AndroidTestServerURL", server},
+                   {"AndroidProductionBundleURL", packs},
+                   {"BundlesDownloadingOrder",
+                    {{"BundlesForDownloadMain", Json::array({mainGroup})},
+                     {"BundlesForDownloadBackground", Json::array()},
+                     {"DungeonEvents", Json::array()}}},
+                   {"isServerWorksInProgress", false},
+                   {"LoggingType", kLogAllErrors}});
+}
+
+Response Service::Pack(const std::string& name) const {
+    auto bytes = _content.ReadPack(name);
+    if (!bytes) throw HttpError{HttpStatus::NotFound, "No such pack"};
+    return {std::move(*bytes), "application/zip"};
+}
+
+Response Service::SignIn(const RequestBody& body) {
+    const std::string idToken = body.Text("token");
+    body.AllowTexts({"adv_id", "device", "nickname", "platform", "ref_link", "client_version"});
+    Require(!idToken.empty(), "The token is empty");
+
+    const std::scoped_lock lock{_mutex};
+    auto transaction = _store.Begin();
+    const auto known = _store.FindAccount(idToken);
+    const int account = known ? *known : _store.AddAccount(idToken);
+    if (!known) CreatePlayer(account);
+    const std::string accessToken = _store.OpenSession(account);
+    transaction.Commit();
+    return Answer({{"status", kSuccess},
+                   {"access_token", accessToken},
+                   {"content_version", kContentVersion},
+                   {"user_id", account},
+                   {"is_new_user", !known}});
+}
+
+Response Service::SignedIn(const Request& request) {
+    const std::scoped_lock lock{_mutex};
+    const std::string& header = request.authorization;
+    const auto account = header.starts_with(kBearer) ? _store.FindSession(header.substr(kBearer.size())) : std::nullopt;
+    if (!account) throw HttpError{HttpStatus::Unauthorized, "Sign in first"};
+
+    const std::string& path = request.path;
+    if (path == "/api/content/") {
+        RequireMethod(request, Method::Get);
+        return {fmt::format(R"({{"status":{},"content":{}}})", kSuccess, _content.static_content)};
+    }
+    if (path == "/api/localization/") {
+        RequireMethod(request, Method::Get);
+        return {_content.localization, "text/tab-separated-values; charset=utf-8"};
+    }
+    if (path == "/api/profile/") {
+        RequireMethod(request, Method::Get);
+        return Act(*account, [](Call&) {}, RequestBody{"{}"});
+    }
+    if (path == "/api/send_event/") {
+        RequireMethod(request, Method::Post);
+        return AcknowledgeEvent(RequestBody{request.body});
+    }
+    const Action action = FindAction(path);
+    if (!action) throw HttpError{HttpStatus::NotFound, "No such address"};
+    RequireMethod(request, Method::Post);
+    return Act(*account, action, RequestBody{request.body});
+}
+
+Response Service::Act(int account, Action action, const RequestBody& body) {
+    auto transaction = _store.Begin();
+    Player player = _store.Load(account);
+    Turn turn = TurnOf(player);
+    Json answer = {{"status", kSuccess}};
+    Call call{turn, body, answer, _store};
+
+    CatchUp(turn);
+    action(call);
+    CatchUp(turn);
+
+    answer["profile"] = ProfileView(turn);
+    _store.Save(player);
+    transaction.Commit();
+    return Answer(answer);
+}
+
+void Service::CreatePlayer(int account) {
+    Player player{.id = account, .is_test_user = _content.rules.progress.new_accounts_are_testers};
+    Turn turn = TurnOf(player);
+    ResetProgress(turn);
+    if (_options.on_new_player) _options.on_new_player(player);
+    CatchUp(turn);
+    _store.Save(player);
+}
+
+Turn Service::TurnOf(Player& player) {
+    return {player, _content.rules, _random, _options.now()};
+}
+
+}  // namespace keeneye::backend

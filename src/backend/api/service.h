@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <mutex>
+
+#include "backend/api/actions.h"
+#include "backend/api/message.h"
+#include "backend/content.h"
+#include "backend/local_server.h"
+#include "backend/storage/store.h"
+
+namespace keeneye::backend {
+
+/// Turns requests into answers: the whole server but for its sockets. Any thread may call it.
+///
+/// A request that concerns a player is one transaction, committed before the answer is given.
+class Service {
+public:
+    explicit Service(ServerOptions options);
+
+    Response Handle(const Request& request);
+    void EditPlayer(const std::function<void(Player&)>& edit);
+
+private:
+    Response Route(const Request& request);
+    Response MainConfig(const std::string& host) const;
+    Response Pack(const std::string& name) const;
+    Response SignIn(const RequestBody& body);
+    Response SignedIn(const Request& request);
+    Response Act(int account, Action action, const RequestBody& body);
+
+    void CreatePlayer(int account);
+    Turn TurnOf(Player& player);
+
+    const ServerOptions _options;
+    const Content _content;
+
+    std::mutex _mutex;  ///< Guards what follows.
+    Store _store;
+    Random _random;
+};
+
+}  // namespace keeneye::backend

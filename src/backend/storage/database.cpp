@@ -1,0 +1,67 @@
+#include "backend/storage/database.h"
+
+#include <sqlite3.h>
+
+namespace keeneye::backend {
+namespace {
+
+constexpr int kLockWaitMilliseconds = 5000;
+
+}  // namespace
+
+Database::Database(const std::string& path) : _connection{nullptr, sqlite3_close} {
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open(path.c_str(), &connection);
+    _connection.reset(connection);
+    Check(result);
+    Check(sqlite3_busy_timeout(connection, kLockWaitMilliseconds));
+    Check(sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr));
+}
+
+std::optional<std::string> Database::Run(const char* sql, std::initializer_list<Argument> arguments) {
+    sqlite3_stmt* statement = nullptr;
+    Check(sqlite3_prepare_v2(_connection.get(), sql, -1, &statement, nullptr));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner{statement, sqlite3_finalize};
+
+    int index = 0;
+    for (const Argument& argument : arguments) {
+        if (const auto* text = std::get_if<std::string_view>(&argument)) {
+            Check(sqlite3_bind_text64(statement, ++index, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8));
+        } else {
+            Check(sqlite3_bind_int64(statement, ++index, std::get<std::int64_t>(argument)));
+        }
+    }
+
+    std::optional<std::string> first;
+    int result = SQLITE_OK;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        if (text && !first) first.emplace(text, sqlite3_column_bytes(statement, 0));
+    }
+    Check(result);
+    return first;
+}
+
+void Database::MarkSound() {
+    Check(sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr));
+}
+
+void Database::Check(int result) const {
+    if (result == SQLITE_OK || result == SQLITE_DONE) return;
+    throw DatabaseError{sqlite3_errmsg(_connection.get()), result == SQLITE_BUSY};
+}
+
+Database::Transaction::Transaction(Database& database) : _database{database} {
+    _database.Run("BEGIN IMMEDIATE");
+}
+
+Database::Transaction::~Transaction() {
+    sqlite3* connection = _database._connection.get();
+    if (!sqlite3_get_autocommit(connection)) sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Database::Transaction::Commit() {
+    _database.Run("COMMIT");
+}
+
+}  // namespace keeneye::backend

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct sqlite3;
+
+namespace keeneye::backend {
+
+struct DatabaseError : std::runtime_error {
+    DatabaseError(const std::string& message, bool busy) : std::runtime_error{message}, is_busy{busy} {}
+    bool is_busy;  ///< Another process holds the file, so trying again may help.
+};
+
+/// A connection to an SQLite file. Every failure is a `DatabaseError`.
+class Database {
+public:
+    using Argument = std::variant<std::int64_t, std::string_view>;
+
+    explicit Database(const std::string& path);
+
+    /// Runs one statement and returns the first column of its first row, if it has one.
+    std::optional<std::string> Run(const char* sql, std::initializer_list<Argument> arguments = {});
+
+    /// Lets closing fold the write-ahead log into the file. Until then a damaged file is left byte for byte as it is.
+    void MarkSound();
+
+    /// Holds the write lock, also against other processes, and rolls back unless it was committed.
+    class Transaction {
+    public:
+        explicit Transaction(Database& database);
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        ~Transaction();
+
+        void Commit();
+
+    private:
+        Database& _database;
+    };
+
+private:
+    void Check(int result) const;
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+};
+
+}  // namespace keeneye::backend

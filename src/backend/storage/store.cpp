@@ -1,0 +1,139 @@
+#include "backend/storage/store.h"
+
+#include <array>
+#include <filesystem>
+#include <thread>
+
+#include <fmt/format.h>
+#include <sodium.h>
+
+#include "backend/storage/player_record.h"
+
+namespace keeneye::backend {
+namespace {
+
+constexpr const char* kSchemaVersion = "1";
+constexpr const char* kSchema[] = {
+    "CREATE TABLE accounts (id INTEGER PRIMARY KEY, id_token_hash TEXT NOT NULL UNIQUE, player TEXT NOT NULL)",
+    "CREATE TABLE sessions (id INTEGER PRIMARY KEY, token_hash TEXT NOT NULL UNIQUE, account INTEGER NOT NULL)",
+    "CREATE TABLE outbox (id INTEGER PRIMARY KEY, account INTEGER NOT NULL, time INTEGER, subject TEXT, body TEXT)",
+};
+constexpr std::int64_t kSessionsPerAccount = 32;
+
+using Bytes = std::array<unsigned char, 32>;
+
+std::string Hex(const Bytes& bytes) {
+    return fmt::format("{:02x}", fmt::join(bytes, ""));
+}
+
+/// Tokens are long and random, so a plain hash is enough: there is nothing to guess.
+std::string Hash(const std::string& token) {
+    Bytes hash;
+    crypto_generichash(hash.data(), hash.size(), reinterpret_cast<const unsigned char*>(token.data()), token.size(),
+                       nullptr, 0);
+    return Hex(hash);
+}
+
+std::optional<int> AsId(const std::optional<std::string>& cell) {
+    return cell ? std::optional{std::stoi(*cell)} : std::nullopt;
+}
+
+/// Throws unless the file is sound and either of this version or empty; returns whether it is empty.
+bool CheckFile(Database& database) {
+    if (database.Run("PRAGMA quick_check") != "ok") throw std::runtime_error{"it is damaged"};
+    if (database.Run("PRAGMA user_version") == kSchemaVersion) return false;
+    if (database.Run("SELECT name FROM sqlite_schema")) throw std::runtime_error{"it is from another version"};
+    return true;
+}
+
+/// SQLite does not wait for the lock that this switch needs, and two games may well start at the same moment.
+void UseWriteAheadLog(Database& database) {
+    constexpr int kAttempts = 200;
+    constexpr std::chrono::milliseconds kPause{10};
+    for (int attempt = 1;; ++attempt) {
+        try {
+            database.Run("PRAGMA journal_mode = WAL");
+            return;
+        } catch (const DatabaseError& error) {
+            if (!error.is_busy || attempt == kAttempts) throw;
+            std::this_thread::sleep_for(kPause);
+        }
+    }
+}
+
+Database Open(const std::string& folder, bool syncToDisk) {
+    const std::string path = folder + "/server.db";
+    try {
+        std::filesystem::create_directories(folder);
+        Database database{path};
+        database.Run(syncToDisk ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
+        Database::Transaction transaction{database};
+        if (CheckFile(database)) {
+            for (const char* table : kSchema) database.Run(table);
+            database.Run(fmt::format("PRAGMA user_version = {}", kSchemaVersion).c_str());
+        }
+        transaction.Commit();
+        database.MarkSound();
+        UseWriteAheadLog(database);
+        return database;
+    } catch (const std::exception& error) {
+        throw std::runtime_error{fmt::format(
+            "The saved progress in {} cannot be opened ({}). It has been left as it is.", path, error.what())};
+    }
+}
+
+}  // namespace
+
+Store::Store(const std::string& folder, bool syncToDisk) : _database{Open(folder, syncToDisk)} {
+    if (sodium_init() < 0) throw std::runtime_error{"There is no source of random numbers for access tokens."};
+}
+
+std::optional<int> Store::FindAccount(const std::string& idToken) {
+    return AsId(_database.Run("SELECT id FROM accounts WHERE id_token_hash = ?", {Hash(idToken)}));
+}
+
+std::optional<int> Store::NewestAccount() {
+    return AsId(_database.Run("SELECT max(id) FROM accounts"));
+}
+
+int Store::AddAccount(const std::string& idToken) {
+    return AsId(_database.Run("INSERT INTO accounts (id_token_hash, player) VALUES (?, '') RETURNING id",
+                              {Hash(idToken)}))
+        .value();
+}
+
+std::string Store::OpenSession(int account) {
+    Bytes secret;
+    randombytes_buf(secret.data(), secret.size());
+    const std::string token = Hex(secret);
+    _database.Run("INSERT INTO sessions (token_hash, account) VALUES (?, ?)", {Hash(token), account});
+    _database.Run(
+        "DELETE FROM sessions WHERE id IN (SELECT id FROM sessions WHERE account = ? ORDER BY id DESC LIMIT -1 OFFSET "
+        "?)",
+        {account, kSessionsPerAccount});
+    return token;
+}
+
+std::optional<int> Store::FindSession(const std::string& accessToken) {
+    return AsId(_database.Run("SELECT account FROM sessions WHERE token_hash = ?", {Hash(accessToken)}));
+}
+
+Player Store::Load(int account) {
+    const auto record = _database.Run("SELECT player FROM accounts WHERE id = ?", {account});
+    try {
+        return DecodePlayer(record.value());
+    } catch (const std::exception& error) {
+        throw std::runtime_error{fmt::format("The record of account {} is damaged: {}", account, error.what())};
+    }
+}
+
+void Store::Save(const Player& player) {
+    _database.Run("UPDATE accounts SET player = ?1 WHERE id = ?2 AND player != ?1", {EncodePlayer(player), player.id});
+}
+
+void Store::PostMail(int account, std::int64_t time, const Mail& mail) {
+    _database.Run("INSERT INTO outbox (account, time, subject, body) VALUES (?, ?, ?, ?)",
+                  {account, time, mail.subject, mail.body});
+}
+
+}  // namespace keeneye::backend

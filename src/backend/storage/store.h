@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "backend/player.h"
+#include "backend/storage/database.h"
+
+namespace keeneye::backend {
+
+struct Mail {
+    std::string subject;
+    std::string body;
+};
+
+/// Accounts, their sessions and the mail outbox, in "server.db". Tokens are stored only as hashes.
+/// For one thread at a time; other processes may use the same folder.
+class Store {
+public:
+    /// Throws `std::runtime_error`, and leaves the file as it is, when it is damaged or from a newer version.
+    Store(const std::string& folder, bool syncToDisk);
+
+    [[nodiscard]] Database::Transaction Begin() { return Database::Transaction{_database}; }
+
+    std::optional<int> FindAccount(const std::string& idToken);
+    std::optional<int> NewestAccount();
+    /// Returns the id under which its player must then be saved.
+    int AddAccount(const std::string& idToken);
+
+    /// Returns a new access token. Only an account's latest few stay valid.
+    std::string OpenSession(int account);
+    std::optional<int> FindSession(const std::string& accessToken);
+
+    Player Load(int account);
+    /// Does not touch the disk when nothing has changed.
+    void Save(const Player& player);
+
+    void PostMail(int account, std::int64_t time, const Mail& mail);
+
+private:
+    Database _database;
+};
+
+}  // namespace keeneye::backend

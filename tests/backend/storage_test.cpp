@@ -1,0 +1,82 @@
+#include <filesystem>
+#include <future>
+
+#include "backend/server_fixture.h"
+#include "backend/storage/database.h"
+
+namespace keeneye::backend {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class Storage : public ServerTest {
+protected:
+    std::string File() const { return options.data_dir + "/server.db"; }
+    std::string Sql(const char* statement) const { return Database{File()}.Run(statement).value_or(""); }
+};
+
+TEST_F(Storage, ARestartKeepsTheProfileTheSessionAndTheRunningMatch) {
+    for (int games = 0; games < 5; ++games) Play(Won);
+    const json before = StartMatch()["profile"];
+    options.seed = 7;
+    Restart();
+    EXPECT_EQ(game.Profile(), before);
+    EXPECT_EQ(game.Do("complete_match", Report(Won))["current_level"], 7);
+}
+
+TEST_F(Storage, MailReachesTheOutboxAndNoTokenReachesTheFile) {
+    game.Do("send_email", R"({"subject":"Feedback","body":"It's\ngood"})");
+    server.reset();
+    EXPECT_EQ(Sql("SELECT account || subject || body FROM outbox"), "1FeedbackIt's\ngood");
+    EXPECT_THAT(ReadFile(File()), testing::AllOf(HasSubstr("Feedback"), Not(HasSubstr("secret-of-this-device")),
+                                                 Not(HasSubstr(game.access_token))));
+}
+
+TEST_F(Storage, AFileThatCannotBeUsedIsReportedAndKept) {
+    server.reset();
+    const std::string sound = ReadFile(File());
+    constexpr std::size_t kPage = 4096;
+    constexpr std::size_t kLastByteOfVersion = 63;
+    const std::string files[] = {
+        "not a database at all",
+        sound.substr(0, sound.size() / 2),
+        std::string{sound}.replace(kPage, kPage, kPage, 'x'),
+        std::string{sound}.replace(kLastByteOfVersion, 1, 1, '\2'),
+    };
+    for (const std::string& bytes : files) {
+        std::filesystem::remove_all(options.data_dir);
+        std::filesystem::create_directory(options.data_dir);
+        WriteFile(File(), bytes);
+        EXPECT_THAT(StartError(), HasSubstr(File()));
+        EXPECT_TRUE(ReadFile(File()) == bytes);
+    }
+}
+
+TEST_F(Storage, ADamagedAccountIsReportedAndKept) {
+    Sql(R"(UPDATE accounts SET player = '{"coins":500}')");
+    EXPECT_EQ(game.SignIn()["is_new_user"], false);
+    EXPECT_EQ(game.Post("/api/reset_progress/", "{}").http_status, 500);
+    EXPECT_THAT(log, testing::ElementsAre(HasSubstr("account 1 is damaged")));
+    EXPECT_EQ(Sql("SELECT player FROM accounts"), R"({"coins":500})");
+}
+
+TEST_F(Storage, TwoServersStartedTogetherOnOneFolderLoseNothing) {
+    constexpr int kRequests = 25;
+    options.data_dir = folder + "/shared";
+    const auto run = [this] {
+        const LocalServer own{options};
+        Caller caller{own.Url()};
+        caller.SignIn();
+        for (int i = 0; i < kRequests; ++i) caller.Do("ad_view");
+    };
+    auto other = std::async(std::launch::async, run);
+    run();
+    other.get();
+    Restart();
+    EXPECT_EQ(game.SignIn()["user_id"], 1);
+    EXPECT_EQ(game.Profile()["show_ad_count"], 2 * kRequests);
+}
+
+}  // namespace
+}  // namespace keeneye::backend
