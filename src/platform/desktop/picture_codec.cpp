@@ -87,9 +87,7 @@ std::optional<Bitmap> DecodePicture(std::string_view file) {
 }
 
 bool SavePng(const Bitmap& bitmap, const std::string& path) {
-    const SurfacePtr surface{SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels.data()), bitmap.width,
-                                                                bitmap.height, 8 * kBytesPerPixel,
-                                                                bitmap.width * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32)};
+    const SurfacePtr surface = SurfaceOver(bitmap);
     return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
 }
 

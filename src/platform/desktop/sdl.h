@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "platform/desktop/owned.h"
+#include "platform/graphics.h"
 
 namespace keeneye::platform {
 
@@ -33,6 +34,14 @@ private:
 /// A stream over bytes that outlive it. Null when there are none.
 inline SDL_RWops* StreamOver(std::string_view bytes) {
     return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+/// A surface over the pixels of a bitmap that outlives it, for reading only.
+inline SurfacePtr SurfaceOver(const Bitmap& bitmap) {
+    constexpr int kBytes = sizeof(Pixel);
+    return SurfacePtr{SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels.data()), bitmap.width,
+                                                         bitmap.height, 8 * kBytes, bitmap.width * kBytes,
+                                                         SDL_PIXELFORMAT_RGBA32)};
 }
 
 }  // namespace keeneye::platform

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace keeneye::platform {
+
+/// Nothing when the file is missing or cannot be read to its end.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+/// Replaces a file in one step, so that a kill or a full disk leaves the old one whole. Makes the folders on the
+/// way. Only the owner may read the new file.
+std::error_code ReplaceFile(const std::filesystem::path& path, std::string_view contents);
+
+/// Renames a damaged file, to a name that no earlier one has, and answers that name.
+std::filesystem::path SetAside(const std::filesystem::path& path);
+
+}  // namespace keeneye::platform

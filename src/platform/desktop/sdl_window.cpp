@@ -1,0 +1,184 @@
+#include "platform/desktop/sdl_window.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <thread>
+
+#include "platform/desktop/software_drawing.h"
+
+namespace keeneye::platform {
+namespace {
+
+constexpr PixelSize kSmallestSize{320, 180};
+constexpr PixelSize kLargestFirstSize{1920, 1080};
+constexpr double kShareOfDisplay = 0.8;
+constexpr Seconds kLongestWait{60};
+
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+/// The environment overrides each of these.
+void SetHints() {
+    // Left to choose, SDL settles for a driver that shows nothing. Only Wayland itself is sharp on a scaled desktop.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, IsSet("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // The first finger arrives as the mouse.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+}
+
+PixelSize FirstSize() {
+    SDL_Rect display{0, 0, kLargestFirstSize.width, kLargestFirstSize.height};
+    SDL_GetDisplayUsableBounds(0, &display);
+    const double scale = std::min({1.0, kShareOfDisplay * display.w / kLargestFirstSize.width,
+                                   kShareOfDisplay * display.h / kLargestFirstSize.height});
+    return {static_cast<int>(std::lround(kLargestFirstSize.width * scale)),
+            static_cast<int>(std::lround(kLargestFirstSize.height * scale))};
+}
+
+Key ToKey(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_DELETE: return Key::Delete;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_ESCAPE: return Key::Escape;
+        case SDLK_TAB: return Key::Tab;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_HOME: return Key::Home;
+        case SDLK_END: return Key::End;
+        case SDLK_p: return Key::P;
+        default: return Key::Other;
+    }
+}
+
+bool IsPaste(const SDL_Keysym& key) {
+    // By place as well as by letter, for layouts that have no V.
+    const bool isV = key.sym == SDLK_v || (key.scancode == SDL_SCANCODE_V && key.sym > SDLK_DELETE);
+    return (isV && (key.mod & KMOD_CTRL)) || (key.sym == SDLK_INSERT && (key.mod & KMOD_SHIFT));
+}
+
+std::string ClipboardText() {
+    const Owned<char, SDL_free> text{SDL_GetClipboardText()};
+    return text ? text.get() : "";
+}
+
+std::optional<InputEvent> TranslateWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: return FocusInput{true};
+        case SDL_WINDOWEVENT_FOCUS_LOST: return FocusInput{false};
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return ExposeInput{};
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+SdlWindow::SdlWindow(const std::string& title, bool fullscreen) {
+    SetHints();
+    SDL_SetHint(SDL_HINT_APP_NAME, title.c_str());
+    if (!_video.emplace(SDL_INIT_VIDEO).Started()) {
+        throw std::runtime_error(std::string("There is no display to open the window on (") + SDL_GetError() + ").");
+    }
+
+    const auto [width, height] = FirstSize();
+    // Hidden at first, because choosing a renderer may make the window anew.
+    const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    _window.reset(
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags));
+    if (_window) _renderer.reset(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+    if (!_renderer) throw std::runtime_error(std::string("The window cannot be opened (") + SDL_GetError() + ").");
+
+    SDL_SetWindowMinimumSize(_window.get(), kSmallestSize.width, kSmallestSize.height);
+    SDL_StopTextInput();
+    SDL_ShowWindow(_window.get());
+}
+
+PixelSize SdlWindow::Size() const {
+    PixelSize size;
+    SDL_GetRendererOutputSize(_renderer.get(), &size.width, &size.height);
+    return size;
+}
+
+bool SdlWindow::IsMinimized() const {
+    return (SDL_GetWindowFlags(_window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
+
+int SdlWindow::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(_window.get()), &mode);
+    return mode.refresh_rate;
+}
+
+void SdlWindow::PollEvents(std::vector<InputEvent>& events) {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (auto input = Translate(event)) events.push_back(std::move(*input));
+    }
+}
+
+void SdlWindow::WaitForInput(Seconds timeout) {
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(std::clamp(timeout, Seconds::zero(), kLongestWait));
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(wait.count()));
+}
+
+void SdlWindow::Sleep(Seconds duration) {
+    std::this_thread::sleep_for(duration);
+}
+
+void SdlWindow::SetTextInput(bool enabled) {
+    if (enabled) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
+}
+
+void SdlWindow::SetIcon(const Bitmap& icon) {
+    const Bitmap straight = Unpremultiplied(icon);
+    if (const SurfacePtr surface = SurfaceOver(straight)) SDL_SetWindowIcon(_window.get(), surface.get());
+}
+
+std::optional<InputEvent> SdlWindow::Translate(const SDL_Event& event) const {
+    using Phase = PointerInput::Phase;
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
+            const auto [x, y] = ToPixels(event.button.x, event.button.y);
+            return PointerInput{event.type == SDL_MOUSEBUTTONDOWN ? Phase::Down : Phase::Up, x, y};
+        }
+        case SDL_MOUSEMOTION: {
+            const auto [x, y] = ToPixels(event.motion.x, event.motion.y);
+            return PointerInput{Phase::Move, x, y};
+        }
+        case SDL_MOUSEWHEEL: {
+            const auto [x, y] = ToPixels(event.wheel.mouseX, event.wheel.mouseY);
+            return WheelInput{event.wheel.preciseX, event.wheel.preciseY, x, y};
+        }
+        case SDL_KEYDOWN:
+            if (SDL_IsTextInputActive() && IsPaste(event.key.keysym)) return TextInput{ClipboardText()};
+            return KeyInput{ToKey(event.key.keysym.sym), true};
+        case SDL_KEYUP: return KeyInput{ToKey(event.key.keysym.sym), false};
+        case SDL_TEXTINPUT: return TextInput{event.text.text};
+        case SDL_WINDOWEVENT: return TranslateWindowEvent(event.window);
+        case SDL_QUIT: return QuitInput{};
+        default: return std::nullopt;
+    }
+}
+
+SDL_FPoint SdlWindow::ToPixels(int x, int y) const {
+    int width = 1, height = 1;
+    SDL_GetWindowSize(_window.get(), &width, &height);
+    const PixelSize pixels = Size();
+    return {static_cast<float>(x * pixels.width) / static_cast<float>(width),
+            static_cast<float>(y * pixels.height) / static_cast<float>(height)};
+}
+
+}  // namespace keeneye::platform
