@@ -3,6 +3,7 @@
 #include "content_builder/effects/effects.h"
 #include "content_builder/figures/figures.h"
 #include "content_builder/fonts/fonts.h"
+#include "content_builder/pictures/pictures.h"
 #include "content_builder/rules/rules.h"
 #include "content_builder/sound/sound.h"
 #include "content_builder/sprites/sprites.h"
@@ -14,6 +15,7 @@ std::vector<Recipe> Recipes() {
     return {
         {"texts", PlanTexts},     {"sprites", PlanSprites}, {"effects", PlanEffects}, {"sound", PlanSound},
         {"figures", PlanFigures}, {"fonts", PlanFonts},     {"rules", PlanRules},
+        {"pictures", PlanPictures},
     };
 }
 
