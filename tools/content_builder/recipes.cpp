@@ -14,8 +14,7 @@ namespace keeneye::builder {
 std::vector<Recipe> Recipes() {
     return {
         {"texts", PlanTexts},     {"sprites", PlanSprites}, {"effects", PlanEffects}, {"sound", PlanSound},
-        {"figures", PlanFigures}, {"fonts", PlanFonts},     {"rules", PlanRules},
-        {"pictures", PlanPictures},
+        {"figures", PlanFigures}, {"fonts", PlanFonts},     {"rules", PlanRules},     {"pictures", PlanPictures},
     };
 }
 
