@@ -89,7 +89,8 @@ void DrawFigure(Image& canvas, const Figure& figure, const Moment& moment, doubl
         Matrix matrix = bones.at(bone.value("parent", ""));
         Enter(matrix, bone, sample({"bones", name, "translate"}, {0, 0}), sample({"bones", name, "rotate"}, {0})[0]);
         const Values scale = sample({"bones", name, "scale"}, {1, 1});
-        cairo_matrix_scale(&matrix, scale[0], scale[1]);
+        const Values setupScale = bone.value("scale", Values{1, 1});
+        cairo_matrix_scale(&matrix, setupScale[0] * scale[0], setupScale[1] * scale[1]);
         bones[name] = matrix;
     }
 
