@@ -7,6 +7,7 @@
 #include "content_builder/pipeline/assembly.h"
 #include "content_builder/pipeline/cache.h"
 #include "content_builder/pipeline/code_hashes.h"
+#include "content_builder/pipeline/references.h"
 #include "content_builder/pipeline/sheets.h"
 
 namespace keeneye::builder {
@@ -96,6 +97,7 @@ BuildReport Build(const std::vector<Recipe>& recipes, const Folders& folders) {
     Assembly assembly;
     for (Task& task : tasks) Attempt(task, [&](Task& done) { assembly.Add(done.Recipe, std::move(done.Made)); });
     FailOnErrors(tasks);
+    CheckReferences(assembly, sources);
     return {int(tasks.size()), jobsRun, Mirror(folders.Output, std::move(assembly).Finish())};
 }
 
