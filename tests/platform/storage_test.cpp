@@ -1,0 +1,150 @@
+#include <csignal>
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include "platform/desktop/device_secret_cloud.h"
+#include "platform/desktop/file_pack_cache.h"
+#include "platform/desktop/file_preferences.h"
+#include "platform/desktop/files.h"
+#include "platform/scratch_folder.h"
+#include "support/recording_console.h"
+
+namespace keeneye::platform {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// While it lives, a write stops after a few bytes, as on a full disk.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &_before);
+        const rlimit small{8, _before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &_before);
+        std::signal(SIGXFSZ, _handler);
+    }
+
+private:
+    rlimit _before{};
+    sighandler_t _handler = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+class Storage : public ScratchFolder {
+protected:
+    std::vector<std::string> Files() const {
+        std::vector<std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            if (entry.is_regular_file()) files.push_back(entry.path().lexically_relative(folder));
+        }
+        return files;
+    }
+
+    /// The ID token of a new run of the game; empty when it cannot sign in.
+    std::string SignIn() {
+        DeviceSecretCloud cloud{path, console};
+        std::string token;
+        cloud.SignInAnonymously([](const auto&) {});
+        cloud.RequestIdToken(false, [&](const auto& result) { token = result.value; });
+        return token;
+    }
+
+    const fs::path path = folder / "file";
+    RecordingConsole console;
+};
+
+TEST_F(Storage, PreferencesOutliveTheGameEvenWithoutASave) {
+    {
+        FilePreferences preferences{path, console};
+        preferences.SetInt("number", -7);
+        preferences.SetString("text", "Ёж \"1\"\n");
+        preferences.SetString("not UTF-8", "\xFF");
+        preferences.SetInt("gone", 1);
+        preferences.Save();
+        preferences.DeleteKey("gone");
+    }
+    const FilePreferences preferences{path, console};
+    EXPECT_EQ(preferences.GetInt("number"), -7);
+    EXPECT_EQ(preferences.GetString("text"), "Ёж \"1\"\n");
+    EXPECT_EQ(preferences.GetInt("text", 5), 5);
+    EXPECT_FALSE(preferences.HasKey("gone"));
+    EXPECT_THAT(console.Lines(), IsEmpty());
+}
+
+TEST_F(Storage, DamagedPreferencesAreSetAsideAndDefaultsApply) {
+    const std::string cases[] = {
+        "", R"({"a": 1, "b)", "[1]", R"({"a": 1, "b": null})", R"({"a": 99999999999})", std::string(100'000, '[')};
+    for (const std::string& damaged : cases) {
+        ReplaceFile(path, damaged);
+        EXPECT_EQ(FilePreferences(path, console).GetInt("a", 5), 5);
+    }
+    std::vector<std::string> kept;
+    for (const std::string& file : Files()) kept.push_back(ReadFile(folder / file).value());
+    EXPECT_TRUE(std::ranges::is_permutation(kept, cases));
+    EXPECT_EQ(console.Lines(Severity::Warning).size(), std::size(cases));
+}
+
+TEST_F(Storage, FullDiskLeavesTheOldFileWholeAndTheNextSaveCatchesUp) {
+    ReplaceFile(path, R"({"a": 1})");
+    FilePreferences preferences{path, console};
+    FilePackCache cache{folder};
+    preferences.SetInt("a", 2);
+    bool packWritten = true;
+    {
+        const FullDisk full;
+        preferences.Save();
+        packWritten = cache.Write("pack", "1", "more than fits");
+    }
+    EXPECT_FALSE(packWritten);
+    EXPECT_EQ(FilePreferences(path, console).GetInt("a"), 1);
+    EXPECT_THAT(Files(), ElementsAre("file"));
+    EXPECT_EQ(console.Errors().size(), 1u);
+
+    preferences.Save();
+    EXPECT_EQ(FilePreferences(path, console).GetInt("a"), 2);
+}
+
+TEST_F(Storage, NoPackNameOrVersionReachesAnotherPackOrLeavesTheCache) {
+    ReplaceFile(path, "outside");
+    FilePackCache cache{folder / "cache"};
+    const std::string names[] = {"room_1", "", ".", "..", "../file", "../../x", path, "a/b", "a%2Fb", "a", {"a\0b", 3}};
+
+    for (const std::string& name : names) EXPECT_TRUE(cache.Write(name, name, name));
+    EXPECT_FALSE(cache.Write(std::string(5000, 'x'), "1", "too long a name"));
+    EXPECT_THAT(Files(), testing::Each(testing::AnyOf("file", testing::StartsWith("cache/"))));
+    for (const std::string& name : names) {
+        EXPECT_EQ(cache.Read(name, name), name);
+        EXPECT_THAT(cache.Versions(name), ElementsAre(name));
+        cache.Clear(name);
+        EXPECT_FALSE(cache.Read(name, name));
+    }
+    EXPECT_THAT(Files(), ElementsAre("file"));
+    EXPECT_EQ(ReadFile(path), "outside");
+}
+
+TEST_F(Storage, DeviceSecretIsPrivateLastingAndNeverUsedUnsaved) {
+    std::string token;
+    {
+        const FullDisk full;
+        token = SignIn();
+    }
+    EXPECT_EQ(token, "");
+
+    token = SignIn();
+    EXPECT_EQ(token.size(), 64u);
+    EXPECT_EQ(SignIn(), token);
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    ReplaceFile(path, token + "!");
+    EXPECT_THAT(SignIn(), testing::AllOf(testing::SizeIs(64), testing::Ne(token)));
+    EXPECT_EQ(ReadFile(folder / "file.damaged"), token + "!");
+    EXPECT_EQ(console.Count(token), 0);
+}
+
+}  // namespace
+}  // namespace keeneye::platform
