@@ -12,10 +12,18 @@
 namespace keeneye::builder {
 
 std::vector<Recipe> Recipes() {
+    // clang-format off
     return {
-        {"texts", PlanTexts},     {"sprites", PlanSprites}, {"effects", PlanEffects}, {"sound", PlanSound},
-        {"figures", PlanFigures}, {"fonts", PlanFonts},     {"rules", PlanRules},     {"pictures", PlanPictures},
+        {"texts", PlanTexts},
+        {"sprites", PlanSprites},
+        {"effects", PlanEffects},
+        {"sound", PlanSound},
+        {"figures", PlanFigures},
+        {"fonts", PlanFonts},
+        {"rules", PlanRules},
+        {"pictures", PlanPictures},
     };
+    // clang-format on
 }
 
 }  // namespace keeneye::builder
