@@ -50,7 +50,6 @@ void WriteToConsole(platform::Severity severity, std::string_view line) {
         return;
     }
     engine->Platform().console.Write(severity, line);
-    if (severity == platform::Severity::Error && engine->OnConsoleError) engine->OnConsoleError(line);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "engine/core/geometry.h"
 #include "engine/core/time.h"
@@ -57,8 +56,6 @@ public:
     int TargetFrameRate = 60;
     /// The pace of game time against real time.
     double TimeScale = 1;
-    /// Hears every console error, on the thread that wrote it.
-    std::function<void(std::string_view)> OnConsoleError;
 
     /// Plays one frame without drawing it.
     void Step();

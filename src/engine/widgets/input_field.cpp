@@ -1,0 +1,121 @@
+#include "engine/widgets/input_field.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/unicode.h"
+#include "engine/engine.h"
+#include "engine/widgets/shape.h"
+
+namespace keeneye {
+namespace {
+
+constexpr Seconds kBlinkPeriod{1};
+constexpr float kCaretWidth = 4;
+constexpr float kCaretLift = 0.35f;  // Ems from the baseline to the middle of a line.
+constexpr float kPlaceholderAlpha = 0.4f;
+
+}  // namespace
+
+void InputField::Build() {
+    const float side = _format.Size * 0.6f, top = _format.Wrap ? side : 0;
+    _placeholder = Root().Add<Label>("placeholder", Stretch(side, top, side, top), {}, _format);
+    _placeholder->Tint = _ink.WithAlpha(kPlaceholderAlpha);
+    _label = Root().Add<Label>("text", Stretch(side, top, side, top), {}, _format);
+    _label->Tint = _ink;
+    _caret = _label->Root().Add<Shape>("caret", At(anchor::BottomLeft, 0, 0), {}, _ink, kRound);
+    Root().Clips = true;
+}
+
+void InputField::SetText(std::string_view text) {
+    std::string limited = unicode::Truncate(text, CharacterLimit);
+    if (limited == Text()) return;
+    _characters = unicode::Decode(limited);
+    _label->Text = limited;
+    MoveCaret(_focused ? _caretIndex : _characters.size());
+    OnValueChanged.Raise(limited);
+}
+
+void InputField::Focus() {
+    Engine::Current().Input().GiveKeyboardTo(this);
+    _focused = true;
+    MoveCaret(_characters.size());
+}
+
+void InputField::OnPointerDown(const PointerEvent& event) {
+    Focus();
+    const Node& box = _label->Root();
+    const Vec2 point = box.ToWorld().Inverse() * event.Position - box.LocalRect().Min;
+    const auto distance = [&](std::size_t index) {
+        // The line counts for far more than the place in it.
+        const Vec2 offset = PenAt(index) + Vec2(0, kCaretLift * _label->Layout().FontSize) - point;
+        return std::abs(offset.x) + 100 * std::abs(offset.y);
+    };
+    for (std::size_t i = 0; i < _characters.size(); ++i) {
+        if (distance(i) < distance(_caretIndex)) MoveCaret(i);
+    }
+}
+
+void InputField::OnText(std::string_view text) {
+    Font& font = Engine::Current().Font(_format.Weight);
+    std::u32string typed = unicode::Decode(text);
+    std::erase_if(typed, [&](char32_t code) { return code == U'\n' ? !_format.Wrap : code < U' ' || !font.HasGlyph(code); });
+    const int room = std::max(0, CharacterLimit - unicode::Utf16Length(Text()));
+    Replace(_caretIndex, 0, unicode::Decode(unicode::Truncate(unicode::Encode(typed), room)));
+}
+
+void InputField::OnKey(Key key) {
+    const std::size_t before = _caretIndex > 0 ? _caretIndex - 1 : 0;
+    switch (key) {
+        case Key::Backspace: return Replace(before, _caretIndex - before, {});
+        case Key::Delete: return Replace(_caretIndex, 1, {});
+        case Key::Left: return MoveCaret(before);
+        case Key::Right: return MoveCaret(_caretIndex + 1);
+        case Key::Home: return MoveCaret(0);
+        case Key::End: return MoveCaret(_characters.size());
+        case Key::Enter:
+            if (_format.Wrap) return OnText("\n");
+            [[fallthrough]];
+        case Key::Escape:
+        case Key::Tab: return Engine::Current().Input().GiveKeyboardTo(nullptr);
+        default: return;
+    }
+}
+
+void InputField::OnKeyboardLost() {
+    _focused = false;
+    OnEndEdit.Raise(std::string(Text()));
+}
+
+void InputField::LateUpdate() {
+    _placeholder->SetActive(Text().empty());
+    _caret->SetActive(_focused && std::fmod((Time::Real() - _caretMovedAt) / kBlinkPeriod, 1) < 0.5);
+    if (!_focused) return;
+    const float em = _label->Layout().FontSize;
+    _caret->Root().Size = {kCaretWidth, em};
+    _caret->Root().Position = PenAt(_caretIndex) + Vec2(0, kCaretLift * em);
+}
+
+void InputField::OnDisable() {
+    if (_focused) Engine::Current().Input().GiveKeyboardTo(nullptr);
+}
+
+void InputField::Replace(std::size_t from, std::size_t count, std::u32string_view with) {
+    std::u32string edited = _characters;
+    edited.replace(from, count, with);
+    _caretIndex = from + with.size();
+    SetText(unicode::Encode(edited));
+    MoveCaret(_caretIndex);
+}
+
+void InputField::MoveCaret(std::size_t to) {
+    _caretIndex = std::min(to, _characters.size());
+    _caretMovedAt = Time::Real();
+}
+
+Vec2 InputField::PenAt(std::size_t index) const {
+    const TextLayout& layout = _label->Layout();
+    return index < layout.Characters.size() ? layout.Characters[index].Pen : layout.End;
+}
+
+}  // namespace keeneye

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <limits>
+#include <string>
+
+#include "engine/scene/graphic.h"
+#include "engine/widgets/text_layout.h"
+
+namespace keeneye {
+
+/// Draws a text in its node's rectangle. A side of the rectangle that is 0 sets no limit.
+class Label : public Graphic {
+public:
+    explicit Label(const TextFormat& format = {}) : Format(format) {}
+
+    std::string Text;
+    TextFormat Format;
+    Color Outline = kClear;
+    /// In ems.
+    float OutlineWidth = 0.11f;
+    /// The characters after these keep their places but are not drawn.
+    int VisibleCharacters = std::numeric_limits<int>::max();
+
+    /// The text as it is set now.
+    const TextLayout& Layout() { return LayoutIn(Root().LocalRect().Size()); }
+    /// The room that the text takes at its full size, wrapped to the node's width if it wraps.
+    Vec2 PreferredSize() const;
+
+protected:
+    void Draw(Painter& painter, const Rect& rect) override;
+
+private:
+    const TextLayout& LayoutIn(Vec2 box);
+
+    TextLayout _layout;
+    std::string _layoutText;
+    TextFormat _layoutFormat;
+    Vec2 _layoutBox{-1};
+};
+
+}  // namespace keeneye

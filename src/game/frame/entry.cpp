@@ -1,0 +1,186 @@
+#include "game/frame/entry.h"
+
+#include <algorithm>
+#include <atomic>
+#include <deque>
+#include <mutex>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/assets/assets.h"
+#include "engine/assets/built_in.h"
+#include "engine/core/console.h"
+#include "engine/engine.h"
+#include "engine/routine/routine.h"
+#include "game/catalog.h"
+#include "game/frame/main_config.h"
+#include "game/frame/main_logger.h"
+#include "game/frame/sentry_logger.h"
+#include "game/ui/ui_manager.h"
+#include "game/ui/ui_popup_manager.h"
+#include "platform/analytics.h"
+#include "platform/cloud.h"
+#include "platform/device.h"
+#include "platform/services.h"
+#include "platform/settings.h"
+#include "platform/window.h"
+
+namespace keeneye {
+namespace {
+
+constexpr int kMinFrameRate = 30, kMaxFrameRate = 60;
+
+std::atomic<Entry*> instance = nullptr;
+
+}  // namespace
+
+struct Entry::Parts {
+    platform::Services services;
+    platform::Settings settings;
+    std::string contentFolder;
+
+    std::shared_ptr<Pack> builtIn;
+    std::optional<MainLogger> logger;
+    Ref<SentryLogger> sentryLogger;
+    Ref<UIManager> uiManager;
+
+    std::optional<std::map<std::string, std::string>> afData;
+    bool isGameLoaded = false;
+
+    std::mutex mutex;
+    std::deque<Action> actions;  ///< Guarded by `mutex`.
+};
+
+Entry::Entry(const platform::Services& services, const platform::Settings& settings, std::string contentFolder)
+    : _parts(new Parts{services, settings, std::move(contentFolder)}) {}
+
+Entry::~Entry() {
+    if (instance == this) instance = nullptr;
+}
+
+Entry& Entry::Instance() {
+    Entry* entry = instance;
+    if (!entry) throw std::logic_error("There is no root object");
+    return *entry;
+}
+
+void Entry::Awake() {
+    if (instance) return Root().Destroy();
+    instance = this;
+
+    Engine& engine = Engine::Current();
+    engine.TargetFrameRate = std::clamp(engine.Platform().window.RefreshRate(), kMinFrameRate, kMaxFrameRate);
+    CreateServices();
+    UI().ScaleLoadScreen();
+    _parts->logger.emplace(*_parts->sentryLogger);
+    InitFirebase();
+    StartLoading();
+}
+
+void Entry::CreateServices() {
+    Parts& parts = *_parts;
+    Node& root = Root();
+    parts.builtIn = OpenBuiltIn(parts.contentFolder);
+    parts.sentryLogger = root.Add<SentryLogger>("SentryLogger");
+    parts.uiManager = root.Add<UIManager>("UIManager", Stretch());
+    RegisterCatalog();
+}
+
+void Entry::InitFirebase() {
+    // The answer may come on another thread.
+    Services().cloud.CheckAndFixDependencies([&analytics = Services().analytics](int status) {
+        if (status == platform::Cloud::kAvailable) {
+            analytics.SetCollectionEnabled(true);
+        } else {
+            console::Error(Format("Could not resolve the cloud dependencies: {0}", status));
+        }
+    });
+}
+
+void Entry::StartLoading() {
+    // JOIN(loader): LeagueEnabled off, the parsers, FB.Init, then loader.Load with OnCompleteLoading, in place of this.
+    UI().Init();
+}
+
+void Entry::Update() {
+    RunQueuedActions();
+    // JOIN(data): count the profile's PromoDuration down.
+}
+
+void Entry::OnApplicationFocus(bool /*focused*/) {
+    // JOIN(match): abort the match and reload after 300 s away.
+}
+
+void Entry::ExecuteInMainThread(Action action) {
+    Parts& parts = *Instance()._parts;
+    const std::scoped_lock lock(parts.mutex);
+    parts.actions.push_back(std::move(action));
+}
+
+void Entry::RunQueuedActions() {
+    for (;;) {
+        std::unique_lock lock(_parts->mutex);
+        if (_parts->actions.empty()) return;
+        const Action action = std::move(_parts->actions.front());
+        _parts->actions.pop_front();
+        lock.unlock();
+        action();
+    }
+}
+
+void Entry::Log(LogErrorType type, std::string_view message) {
+    const Entry* entry = instance;
+    if (entry && entry->_parts->logger) {
+        entry->_parts->logger->Log(type, message);
+    } else {
+        console::Info(message);
+    }
+}
+
+void Entry::TestDownloadFBAvatars() {
+    constexpr int kMostIds = 101;
+    const auto ids = BuiltIn().Load<TextAsset>("fb_ids");
+    std::istringstream lines(ids ? ids->Text : "");
+    std::string id;
+    for (int opened = 0; opened < kMostIds && std::getline(lines, id); ++opened) {
+        Services().device.OpenUrl(Settings().socialGraphUrl + id + "/picture?type=large");
+    }
+}
+
+UIManager& Entry::UI() {
+    return *Instance()._parts->uiManager;
+}
+
+UIPopupManager& Entry::Popups() {
+    return UI().PopupManager();
+}
+
+const MainConfig* Entry::Config() {
+    return nullptr;  // JOIN(loader): the loader's configuration.
+}
+
+Pack& Entry::BuiltIn() {
+    return *Instance()._parts->builtIn;
+}
+
+const platform::Services& Entry::Services() {
+    return Instance()._parts->services;
+}
+
+const platform::Settings& Entry::Settings() {
+    return Instance()._parts->settings;
+}
+
+platform::Preferences& Entry::Preferences() {
+    return Engine::Current().Platform().preferences;
+}
+
+std::optional<std::map<std::string, std::string>>& Entry::AFData() {
+    return Instance()._parts->afData;
+}
+
+bool Entry::IsGameLoaded() {
+    return Instance()._parts->isGameLoaded;
+}
+
+}  // namespace keeneye

@@ -1,0 +1,47 @@
+#include "game/frame/utilities.h"
+
+#include <charconv>
+
+#include "engine/core/unicode.h"
+#include "engine/engine.h"
+#include "engine/widgets/label.h"
+
+namespace keeneye {
+
+int StringUtil::TryToInt(std::string_view s, int fallback) {
+    constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
+    const std::size_t first = s.find_first_not_of(kWhiteSpace);
+    if (first == std::string_view::npos) return fallback;
+    s = s.substr(first, s.find_last_not_of(kWhiteSpace) + 1 - first);
+    if (s.starts_with('+') && !s.starts_with("+-")) s.remove_prefix(1);
+
+    int number = 0;
+    const char* end = s.data() + s.size();
+    const auto [stop, error] = std::from_chars(s.data(), end, number);
+    return stop == end && error == std::errc{} ? number : fallback;
+}
+
+int StringUtil::CalculateLength(std::string_view s, Font& font, int size) {
+    float ems = 0;
+    for (const char32_t character : unicode::Decode(s)) ems += font.Advance(character);
+    return static_cast<int>(ems * static_cast<float>(size));
+}
+
+int StringUtil::CalculateLength(const Label& label) {
+    return CalculateLength(label.Text, Engine::Current().Font(label.Format.Weight), static_cast<int>(label.Format.Size));
+}
+
+bool StringUtil::IsEmail(std::string_view s) {
+    return unicode::Matches(s, R"(^([\w\.\-]+)@([\w\-]+)((\.(\w){2,3})+)$)");
+}
+
+std::string TimeSpanUtil::GetString(Seconds span) {
+    const bool hasHours = std::chrono::duration_cast<std::chrono::hours>(span) % 24h != 0h;
+    return Format(hasHours ? "{0:hh\\:mm\\:ss}" : "{0:mm\\:ss}", span);
+}
+
+void ColorUtil::SetAlpha(Graphic& graphic, float alpha) {
+    graphic.Tint.a = alpha;
+}
+
+}  // namespace keeneye

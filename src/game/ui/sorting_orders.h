@@ -1,0 +1,30 @@
+#pragma once
+
+/// Every sorting order of the game, from the bottom up. What has none draws with what it stands in.
+namespace keeneye::sorting {
+
+inline constexpr int kScreens = 0;
+/// Effects that belong to a screen, such as hint markers: under any popup.
+inline constexpr int kScreenEffects = 20;
+inline constexpr int kPopups = 50;
+inline constexpr int kFlyingPresent = 100;
+inline constexpr int kEffects = 120;
+/// The input lock. Popups with an order of their own are above it and stay usable.
+inline constexpr int kLock = 150;
+
+// In a match the loading overlay is the backdrop of the popups, so they come in pairs.
+inline constexpr int kMatchEnd = 200;
+inline constexpr int kAvatarEditor = 201;
+inline constexpr int kRoundEndOverlay = 250;
+inline constexpr int kRoundResult = 251;
+inline constexpr int kIntroOverlay = 1000;
+inline constexpr int kIntroPopups = 1100;
+inline constexpr int kLoadingOverlay = 10001;
+inline constexpr int kChampionshipPopups = 11000;
+
+/// Messages must be answerable whatever else is up.
+inline constexpr int kMessages = 12000;
+inline constexpr int kDropdownList = 13000;
+inline constexpr int kTooltips = 14000;
+
+}  // namespace keeneye::sorting
