@@ -68,7 +68,8 @@ SceneDriver::~SceneDriver() {
     std::ranges::sort(faults);
     faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
     for (const std::string& fault : faults) {
-        if (!HoldsAny(fault, _expectedErrors) && !HoldsAny(fault, _allowedErrors)) ADD_FAILURE() << "On the console: " << fault;
+        if (!HoldsAny(fault, _expectedErrors) && !HoldsAny(fault, _allowedErrors))
+            ADD_FAILURE() << "On the console: " << fault;
     }
 }
 
@@ -195,7 +196,8 @@ void SceneDriver::Screenshot(const std::string& name) {
 std::vector<std::string> SceneDriver::OverflowingLabels() const {
     std::vector<std::string> overflowing;
     for (Label* label : Engine::Current().Root().GetAllInChildren<Label>()) {
-        if (label->IsActiveAndEnabled() && label->Layout().Overflows) overflowing.push_back(PathOf(*label) + ": " + label->Text);
+        if (label->IsActiveAndEnabled() && label->Layout().Overflows)
+            overflowing.push_back(PathOf(*label) + ": " + label->Text);
     }
     return overflowing;
 }

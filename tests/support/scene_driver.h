@@ -26,7 +26,8 @@ class SceneDriver {
 public:
     static constexpr Seconds kFrame{1.0 / 60};
 
-    explicit SceneDriver(std::shared_ptr<platform::TestStorage> keptStorage = nullptr) : platform(std::move(keptStorage)) {}
+    explicit SceneDriver(std::shared_ptr<platform::TestStorage> keptStorage = nullptr)
+        : platform(std::move(keptStorage)) {}
     ~SceneDriver();
 
     platform::TestPlatform platform;

@@ -50,7 +50,8 @@ void Dropdown::Open() {
         label.Tint = _look.Ink;
         label.Text = _options[i];
     }
-    panel.AddComponent<LayoutGroup>(LayoutGroup::Rules{_look.Columns, Vec2(0), anchor::TopLeft, Vec2(kPadding), true}).Rebuild();
+    panel.AddComponent<LayoutGroup>(LayoutGroup::Rules{_look.Columns, Vec2(0), anchor::TopLeft, Vec2(kPadding), true})
+        .Rebuild();
 
     // Below the field, as far as the screen allows.
     const Vec2 wanted = Root().WorldRect().At(anchor::Bottom) - Vec2(0, (panel.Size.y + kPadding) / 2);

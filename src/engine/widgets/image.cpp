@@ -33,11 +33,14 @@ void Image::DrawSliced(Painter& painter, const Rect& rect) const {
     // In a rectangle that is too small for them, the borders shrink together.
     const Vec2 borders = Sprite->BorderMin + Sprite->BorderMax;
     const float shrink = 1 / std::max({1.f, borders.x / rect.Size().x, borders.y / rect.Size().y});
-    const std::array cuts{rect.Min, rect.Min + Sprite->BorderMin * shrink, rect.Max - Sprite->BorderMax * shrink, rect.Max};
+    const std::array cuts{rect.Min, rect.Min + Sprite->BorderMin * shrink, rect.Max - Sprite->BorderMax * shrink,
+                          rect.Max};
     const std::array shares{Vec2(0), Sprite->BorderMin / Sprite->Size, 1.f - Sprite->BorderMax / Sprite->Size, Vec2(1)};
     for (std::size_t y = 0; y < 3; ++y) {
         for (std::size_t x = 0; x < 3; ++x) {
-            const auto cell = [&](const auto& grid) { return Rect{{grid[x].x, grid[y].y}, {grid[x + 1].x, grid[y + 1].y}}; };
+            const auto cell = [&](const auto& grid) {
+                return Rect{{grid[x].x, grid[y].y}, {grid[x + 1].x, grid[y + 1].y}};
+            };
             painter.DrawSprite(*Sprite, cell(cuts), Tint, Blending, cell(shares));
         }
     }

@@ -59,7 +59,8 @@ void InputField::OnPointerDown(const PointerEvent& event) {
 void InputField::OnText(std::string_view text) {
     Font& font = Engine::Current().Font(_format.Weight);
     std::u32string typed = unicode::Decode(text);
-    std::erase_if(typed, [&](char32_t code) { return code == U'\n' ? !_format.Wrap : code < U' ' || !font.HasGlyph(code); });
+    std::erase_if(typed,
+                  [&](char32_t code) { return code == U'\n' ? !_format.Wrap : code < U' ' || !font.HasGlyph(code); });
     const int room = std::max(0, CharacterLimit - unicode::Utf16Length(Text()));
     Replace(_caretIndex, 0, unicode::Decode(unicode::Truncate(unicode::Encode(typed), room)));
 }

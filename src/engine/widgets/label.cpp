@@ -32,7 +32,8 @@ void Label::Draw(Painter& painter, const Rect& rect) {
     // Whole steps of magnification only, so that a pulse or a pop does not rasterise the text again and again.
     const float magnification = std::max(1.f, std::round(Length(painter.ToWorld().Y)));
     const int rasterSize = Font::RasterSize(layout.FontSize * painter.CanvasDensity() * magnification);
-    const auto visible = std::span(layout.Characters).first(std::min<std::size_t>(layout.Characters.size(), std::max(VisibleCharacters, 0)));
+    const auto visible = std::span(layout.Characters)
+                             .first(std::min<std::size_t>(layout.Characters.size(), std::max(VisibleCharacters, 0)));
 
     const auto drawPass = [&](int outline) {
         for (const TextLayout::Character& character : visible) {
@@ -41,10 +42,12 @@ void Label::Draw(Painter& painter, const Rect& rect) {
             if (!glyph.Page) continue;
             const Color ink = outline > 0 ? Outline : character.Ink.value_or(Tint.WithAlpha(1));
             const Rect box{glyph.Box.Min * layout.FontSize, glyph.Box.Max * layout.FontSize};
-            painter.DrawQuad(glyph.Page, box.Moved(rect.Min + character.Pen), glyph.Area, ink.WithAlpha(ink.a * Tint.a));
+            painter.DrawQuad(glyph.Page, box.Moved(rect.Min + character.Pen), glyph.Area,
+                             ink.WithAlpha(ink.a * Tint.a));
         }
     };
-    if (Outline.a > 0) drawPass(std::max(1, static_cast<int>(std::lround(OutlineWidth * static_cast<float>(rasterSize)))));
+    if (Outline.a > 0)
+        drawPass(std::max(1, static_cast<int>(std::lround(OutlineWidth * static_cast<float>(rasterSize)))));
     drawPass(0);
 }
 

@@ -45,7 +45,8 @@ float ScrollView::OffsetToCenter(const Node& item) const {
     for (const Node* node = item.Parent(); node != &Root(); node = node->Parent()) {
         toView = node->ToParent(node->Parent()->LocalRect()) * toView;
     }
-    return std::clamp(Offset() + Along(Root().LocalRect().Center() - toView * item.LocalRect().Center()), 0.f, MaxOffset());
+    return std::clamp(Offset() + Along(Root().LocalRect().Center() - toView * item.LocalRect().Center()), 0.f,
+                      MaxOffset());
 }
 
 void ScrollView::OnBeginDrag(const PointerEvent&) {

@@ -13,7 +13,9 @@ class Shape : public Graphic {
 public:
     explicit Shape(const RoundedStyle& style) : Style(style) {}
     /// A flat shape takes its colour from `Tint`, so that it can be recoloured and faded like any graphic.
-    explicit Shape(Color color, float radius = 0, float stroke = 0) : Style{.Radius = radius, .Stroke = stroke} { Tint = color; }
+    explicit Shape(Color color, float radius = 0, float stroke = 0) : Style{.Radius = radius, .Stroke = stroke} {
+        Tint = color;
+    }
 
     RoundedStyle Style;
     /// The share of the width that is drawn, from the left: the fill of a bar. It keeps its round ends.

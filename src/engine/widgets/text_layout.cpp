@@ -89,7 +89,8 @@ TextLayout TextLayout::Make(Font& font, std::string_view text, const TextFormat&
     for (std::size_t i = 0; i < characters.size(); ++i) {
         if (characters[i].Code < U' ') continue;
         characters[i].Advance = font.Advance(characters[i].Code) + format.Spacing / 100;
-        if (i + 1 < characters.size()) characters[i].Advance += font.Kerning(characters[i].Code, characters[i + 1].Code);
+        if (i + 1 < characters.size())
+            characters[i].Advance += font.Kerning(characters[i].Code, characters[i + 1].Code);
     }
 
     constexpr float kSlack = 0.5f;  // For a box that was sized from this very text.

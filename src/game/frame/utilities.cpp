@@ -28,7 +28,8 @@ int StringUtil::CalculateLength(std::string_view s, Font& font, int size) {
 }
 
 int StringUtil::CalculateLength(const Label& label) {
-    return CalculateLength(label.Text, Engine::Current().Font(label.Format.Weight), static_cast<int>(label.Format.Size));
+    return CalculateLength(label.Text, Engine::Current().Font(label.Format.Weight),
+                           static_cast<int>(label.Format.Size));
 }
 
 bool StringUtil::IsEmail(std::string_view s) {

@@ -2,7 +2,8 @@
 
 namespace keeneye {
 
-void UIBasePopup::Init(int weight, std::any data, PopupCallback confirmCallback, PopupCallback cancelCallback, int orderInLayer) {
+void UIBasePopup::Init(int weight, std::any data, PopupCallback confirmCallback, PopupCallback cancelCallback,
+                       int orderInLayer) {
     _weight = weight;
     _data = std::move(data);
     _confirmCallback = std::move(confirmCallback);

@@ -15,7 +15,8 @@ using PopupCallback = std::function<void(UIBasePopup&)>;
 class UIBasePopup : public IWindow {
 public:
     /// Keeps the request, and then lets the popup read it in `OnInit`.
-    void Init(int weight, std::any data, PopupCallback confirmCallback, PopupCallback cancelCallback, int orderInLayer = 0);
+    void Init(int weight, std::any data, PopupCallback confirmCallback, PopupCallback cancelCallback,
+              int orderInLayer = 0);
 
     int Weight() const { return _weight; }
 

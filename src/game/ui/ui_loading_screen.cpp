@@ -30,7 +30,9 @@ void UILoadingScreen::Build() {
     _emblem = _pattern->AddChild("emblem");
     Node& orbit = _emblem->AddChild("orbit", At(0, 50));
     Node& glass = kit::Icon(orbit, "magnifier", At(26, 0), 220);
-    tween::Rotate(orbit, -360, 1.6s).SetEase(Ease::Linear).SetLoops(kForever).OnUpdate([&] { glass.Rotation = -orbit.Rotation; });
+    tween::Rotate(orbit, -360, 1.6s).SetEase(Ease::Linear).SetLoops(kForever).OnUpdate([&] {
+        glass.Rotation = -orbit.Rotation;
+    });
     _label = kit::Text(*_emblem, "loading_label", At(0, -150), {800, 80}, kit::Light(54));
 }
 
@@ -43,7 +45,8 @@ void UILoadingScreen::Update() {
 void UILoadingScreen::Show(const Action& onComplete, int sortingOrder) {
     if (!std::exchange(_isShown, true)) {
         Play("loading_show");
-        _idleSound = tween::After(*this, _soundSource->Clip() ? _soundSource->Clip()->Length : 0s, [this] { Play("loading_idle"); });
+        _idleSound = tween::After(*this, _soundSource->Clip() ? _soundSource->Clip()->Length : 0s,
+                                  [this] { Play("loading_idle"); });
         Entry::UI().Lock(true);
         Root().SortingOrder = sortingOrder;
         _label->SetLocalizationKey("loading_label");

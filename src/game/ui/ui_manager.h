@@ -34,10 +34,10 @@ public:
     /// Makes a screen known; it gets its controller at the next `Init`.
     template <class TController, class TWindow>
     void Register(std::string templatePath, WhenHidden lifetime) {
-        _screens.push_back({typeid(TController),
-                            [](Node& node) -> UIBaseController& { return node.AddComponent<TController>(); },
-                            {std::move(templatePath), lifetime,
-                             [](Node& node) -> IWindow& { return node.AddComponent<TWindow>(); }}});
+        _screens.push_back(
+            {typeid(TController),
+             [](Node& node) -> UIBaseController& { return node.AddComponent<TController>(); },
+             {std::move(templatePath), lifetime, [](Node& node) -> IWindow& { return node.AddComponent<TWindow>(); }}});
     }
 
     /// Makes the controllers: once, or with `force` anew, destroying every window and popup.

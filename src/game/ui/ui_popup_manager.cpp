@@ -31,7 +31,8 @@ UIBasePopup* UIPopupManager::ShowPopup(UIpopupType type, std::any data, int weig
     UIBasePopup* popup = nullptr;
     const bool made = console::Contain([&] {
         popup = &info->Make(node);
-        const auto lighter = std::ranges::find_if(_currentPopups, [&](const auto& open) { return !open || open->Weight() < weight; });
+        const auto lighter =
+            std::ranges::find_if(_currentPopups, [&](const auto& open) { return !open || open->Weight() < weight; });
         _currentPopups.emplace(lighter, popup);
         Entry::UI().ClosableStack.Push(*popup);
         popup->Init(weight, std::move(data), Closing(std::move(confirmCallback), removeDelay),

@@ -24,15 +24,17 @@ public:
     template <class TPopup>
     void Register(UIpopupType type, std::string templatePath) {
         std::erase_if(_popupsData, [type](const UIPopupInfo& info) { return info.Type == type; });
-        _popupsData.push_back({type, std::move(templatePath), [](Node& node) -> UIBasePopup& { return node.AddComponent<TPopup>(); }});
+        _popupsData.push_back(
+            {type, std::move(templatePath), [](Node& node) -> UIBasePopup& { return node.AddComponent<TPopup>(); }});
     }
 
     void Init(bool force = false);
 
     /// Null when the popup could not be made. A callback runs at most once, after the popup has left the queue.
     /// `removeDelay` is the real time that its `Hide` gets before it is destroyed.
-    UIBasePopup* ShowPopup(UIpopupType type, std::any data = {}, int weight = 1, PopupCallback confirmCallback = nullptr,
-                           PopupCallback cancelCallback = nullptr, Seconds removeDelay = 0s, int orderInLayer = 0);
+    UIBasePopup* ShowPopup(UIpopupType type, std::any data = {}, int weight = 1,
+                           PopupCallback confirmCallback = nullptr, PopupCallback cancelCallback = nullptr,
+                           Seconds removeDelay = 0s, int orderInLayer = 0);
     /// Destroys every open popup at once, without its callbacks.
     void HideAll();
     void Refresh();

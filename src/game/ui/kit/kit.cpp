@@ -77,7 +77,8 @@ Node& Card(Node& popup, Vec2 size) {
     return card;
 }
 
-Plate& Panel(Node& parent, std::string name, const Palette& palette, const Place& place, Vec2 size, std::optional<float> radius) {
+Plate& Panel(Node& parent, std::string name, const Palette& palette, const Place& place, Vec2 size,
+             std::optional<float> radius) {
     return parent.Add<Plate>(std::move(name), place, size, palette, radius);
 }
 
@@ -92,7 +93,8 @@ Image& Rays(Node& parent, const Place& place, float size, Color tint) {
     return rays;
 }
 
-LocalizedText& Text(Node& parent, std::string name, const Place& place, Vec2 size, const TextStyle& style, std::string_view key) {
+LocalizedText& Text(Node& parent, std::string name, const Place& place, Vec2 size, const TextStyle& style,
+                    std::string_view key) {
     auto& label = parent.Add<Label>(std::move(name), place, size, style.Format);
     label.Tint = style.Fill;
     label.Outline = style.Outline;
@@ -115,7 +117,8 @@ SpritePtr SpriteOf(std::string_view id) {
 
 Image& Icon(Node& parent, std::string_view spriteId, const Place& place, float size) {
     const bool named = !spriteId.empty();
-    auto& icon = parent.Add<Image>(std::string(named ? spriteId : "icon"), place, Vec2(size), named ? SpriteOf(spriteId) : nullptr);
+    auto& icon = parent.Add<Image>(std::string(named ? spriteId : "icon"), place, Vec2(size),
+                                   named ? SpriteOf(spriteId) : nullptr);
     icon.PreserveAspect = true;
     return icon;
 }
@@ -126,15 +129,16 @@ LocalizedText& Counter(Node& parent, std::string name, std::string_view spriteId
     return Text(pill, "value", Stretch(62, 0, 24, 0), {}, Light(42));
 }
 
-UIProgressBar& ProgressBar(Node& parent, const Place& place, float width, const Palette& palette, ProgressBarType type) {
+UIProgressBar& ProgressBar(Node& parent, const Place& place, float width, const Palette& palette,
+                           ProgressBarType type) {
     Node& bar = parent.Add<Shape>("progress_bar", place, {width, 58}, Cream.Lip, kRound);
     auto& fill = bar.Add<Shape>("fill", Stretch(5), {}, RoundedStyle{kRound, palette.Top, palette.Bottom});
     auto& text = Text(bar, "text", Stretch(24, 0, 24, 0), {}, Light(36, Yellow.Text));
     return bar.AddComponent<UIProgressBar>(fill, text, type);
 }
 
-Node& ButtonFace(Node& parent, std::string name, const Palette& palette, const Place& place, Vec2 size, std::string_view key,
-                 std::string_view spriteId) {
+Node& ButtonFace(Node& parent, std::string name, const Palette& palette, const Place& place, Vec2 size,
+                 std::string_view key, std::string_view spriteId) {
     Node& face = Panel(parent, std::move(name), palette, place, size);
     const float iconSize = spriteId.empty() ? 0 : size.y * 0.62f;
     const Vec2 captionSize{size.x - iconSize - size.y * 0.45f, size.y};
@@ -147,7 +151,8 @@ Node& ButtonFace(Node& parent, std::string name, const Palette& palette, const P
     return face;
 }
 
-Node& IconFace(Node& parent, std::string name, const Palette& palette, const Place& place, float size, std::string_view spriteId) {
+Node& IconFace(Node& parent, std::string name, const Palette& palette, const Place& place, float size,
+               std::string_view spriteId) {
     Node& face = Panel(parent, std::move(name), palette, place, Vec2(size));
     Icon(face, spriteId, {}, size * 0.64f).Root().Name = "icon";
     return face;
@@ -159,7 +164,8 @@ SimpleButton& CloseButton(Node& card) {
     return button;
 }
 
-SimpleButton& Tile(Node& parent, std::string name, const Place& place, std::string_view spriteId, std::string_view key) {
+SimpleButton& Tile(Node& parent, std::string name, const Place& place, std::string_view spriteId,
+                   std::string_view key) {
     auto& tile = IconButton(parent, std::move(name), Cream, place, 132, spriteId);
     tile.Root().Get<Plate>()->Radius = 34;
     IconOf(tile).Root().Position.y = 14;
@@ -183,10 +189,15 @@ void Recolor(const Node& button, const Palette& palette) {
     caption.Outline = On(palette, caption.Format.Size).Outline;
 }
 
-InputField& Input(Node& parent, std::string name, const Place& place, Vec2 size, std::string_view placeholderKey, bool multiline) {
-    const TextFormat format{multiline ? 34.f : 40.f, FontWeight::Bold, multiline ? anchor::TopLeft : anchor::Left, multiline};
+InputField& Input(Node& parent, std::string name, const Place& place, Vec2 size, std::string_view placeholderKey,
+                  bool multiline) {
+    const TextFormat format{multiline ? 34.f : 40.f, FontWeight::Bold, multiline ? anchor::TopLeft : anchor::Left,
+                            multiline};
     auto& field = FieldFace(parent, std::move(name), place, size).AddComponent<InputField>(format, kInk);
-    field.Placeholder().Root().AddComponent<LocalizedText>(LocalizedTextType::None, false).SetLocalizationKey(placeholderKey);
+    field.Placeholder()
+        .Root()
+        .AddComponent<LocalizedText>(LocalizedTextType::None, false)
+        .SetLocalizationKey(placeholderKey);
     return field;
 }
 
@@ -195,8 +206,8 @@ Dropdown& Choice(Node& parent, std::string name, const Place& place, Vec2 size, 
     Image& arrow = Icon(face, "icon_arrow", At(anchor::Right, -size.y / 2, 0), size.y * 0.5f);
     arrow.Tint = kSoftInk;
     arrow.Root().Rotation = -90;
-    return face.AddComponent<Dropdown>(Dropdown::Look{Ink(38).Aligned(anchor::Left).Format, kInk, Cream.Top, Cream.Lip, Yellow.Top,
-                                                      columns, sorting::kDropdownList});
+    return face.AddComponent<Dropdown>(Dropdown::Look{Ink(38).Aligned(anchor::Left).Format, kInk, Cream.Top, Cream.Lip,
+                                                      Yellow.Top, columns, sorting::kDropdownList});
 }
 
 Tween Pulse(Node& node, Action onPeak, float scale, Seconds eachWay) {

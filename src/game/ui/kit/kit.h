@@ -75,7 +75,8 @@ T& IconButton(Node& parent, std::string name, const Palette& palette, const Plac
 /// The red cross, named "close", on the top right corner of a card.
 SimpleButton& CloseButton(Node& card);
 /// A cream square with an icon and a caption on its lower edge, as on the main screen.
-SimpleButton& Tile(Node& parent, std::string name, const Place& place, std::string_view spriteId, std::string_view key = {});
+SimpleButton& Tile(Node& parent, std::string name, const Place& place, std::string_view spriteId,
+                   std::string_view key = {});
 
 /// The caption and the icon of a button or a tile.
 LocalizedText& Caption(const Node& button);
