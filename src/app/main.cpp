@@ -1,0 +1,104 @@
+// The game: reads the flags, puts the desktop, the local server and the game together, and runs them.
+
+#include <cstdio>
+#include <optional>
+#include <random>
+
+#include <CLI/CLI.hpp>
+
+#include "backend/local_server.h"
+#include "game/frame/game.h"
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/desktop/desktop.h"
+#include "platform/desktop/url.h"
+#include "platform/settings.h"
+
+namespace keeneye {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kTitle = "Keen Eye";
+constexpr int kExitCannotRun = 1;
+constexpr int kExitBadFlag = 2;
+
+struct Flags {
+    std::string dataDir;
+    std::string configUrl;
+    bool fullscreen = false;
+};
+
+void DeclareFlags(CLI::App& app, Flags& flags) {
+    app.add_option("--data-dir", flags.dataDir, "Keep progress, preferences and downloads in this folder")
+        ->type_name("FOLDER")
+        ->check([](const std::string& folder) { return folder.empty() ? "needs a folder" : ""; });
+    app.add_option("--config-url", flags.configUrl, "Play on the server at this address, not on the built-in one")
+        ->type_name("URL")
+        ->check([](const std::string& url) { return platform::IsWebUrl(url) ? "" : "needs an http or https address"; });
+    app.add_flag("--fullscreen", flags.fullscreen, "Fill the screen");
+    app.set_version_flag("--version", std::string(kTitle) + " " + platform::Settings().applicationVersion);
+}
+
+fs::path FindContent() {
+    fs::path folder = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
+    if (!fs::is_directory(folder)) throw std::runtime_error(folder.string() + " is missing; ./play builds it.");
+    return folder;
+}
+
+backend::ServerOptions LocalServerOptions(platform::Desktop& desktop, const fs::path& content, std::uint64_t seed) {
+    const platform::Platform& machine = desktop.GetPlatform();
+    return {
+        .content_dir = content,
+        .data_dir = desktop.DataFolder() / "server",
+        .now = [&clock =
+                    machine.clock] { return static_cast<std::int64_t>(clock.UtcNow().time_since_epoch().count()); },
+        .seed = seed,
+        .log = [&console = machine.console](
+                   const std::string& line) { console.Write(platform::Severity::Info, "Server: " + line); },
+    };
+}
+
+void Play(const Flags& flags) {
+    const fs::path content = FindContent();
+    std::random_device entropy;
+
+    platform::Settings settings;
+    platform::Desktop desktop({
+        .title = kTitle,
+        .applicationId = settings.applicationId,
+        .dataFolder = flags.dataDir,
+        .fullscreen = flags.fullscreen,
+        .serverIsLocal = flags.configUrl.empty() || platform::IsLoopbackUrl(flags.configUrl),
+    });
+
+    std::optional<backend::LocalServer> server;
+    if (flags.configUrl.empty()) server.emplace(LocalServerOptions(desktop, content, entropy()));
+    settings.configUrl = server ? server->Url() : flags.configUrl.substr(0, flags.configUrl.find_last_not_of('/') + 1);
+
+    Game game{desktop.GetPlatform(), desktop.GetServices(), settings, {.contentFolder = content, .seed = entropy()}};
+    game.Run();
+}
+
+}  // namespace
+}  // namespace keeneye
+
+int main(int argc, char** argv) {
+    using namespace keeneye;
+    CLI::App app("Keen Eye, a game of spotting the difference.", "keeneye");
+    try {
+        Flags flags;
+        DeclareFlags(app, flags);
+        app.parse(argc, argv);
+        Play(flags);
+        return 0;
+    } catch (const CLI::Success& helpOrVersion) {
+        return app.exit(helpOrVersion);
+    } catch (const CLI::ParseError& error) {
+        std::fprintf(stderr, "keeneye: %s (see --help)\n", error.what());
+        return kExitBadFlag;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "keeneye: %s\n", error.what());
+        return kExitCannotRun;
+    }
+}
