@@ -1,6 +1,10 @@
 #include "game/catalog.h"
 
+#include "engine/assets/component_types.h"
+#include "engine/engine.h"
 #include "game/frame/entry.h"
+#include "game/media/sound_source.h"
+#include "game/media/visual_effect.h"
 #include "game/ui/ui_inform_popup.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_popup_manager.h"
@@ -19,11 +23,18 @@ void RegisterPopups(UIPopupManager& popups) {
     popups.Register<UIInformPopup>(LEAVE_MATCH, "Prefabs/Popups/LeaveMatch");
 }
 
+/// What the templates of the content packs can name, besides the engine's components.
+void RegisterComponents(ComponentTypes& types) {
+    types.Register<AudioSourceWrapper>("AudioSourceWrapper");
+    types.Register<VisualEffect>("VisualEffect");
+}
+
 }  // namespace
 
 void RegisterCatalog() {
     RegisterScreens(Entry::UI());
     RegisterPopups(Entry::Popups());
+    RegisterComponents(Engine::Current().ComponentTypes());
 }
 
 }  // namespace keeneye

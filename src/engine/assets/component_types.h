@@ -5,12 +5,11 @@
 #include <map>
 #include <string>
 
+#include "engine/assets/pack.h"
 #include "engine/core/json_fwd.h"
 #include "engine/scene/node.h"
 
 namespace keeneye {
-
-class Pack;
 
 /// What a template says about one component.
 struct ComponentSource {
@@ -18,6 +17,16 @@ struct ComponentSource {
     const Json& Properties;
     /// The pack that the template came in.
     Pack& Assets;
+
+    /// Empty when the property is absent.
+    std::string Text(std::string_view key) const;
+
+    /// The asset that a property names; null when the property is absent. Throws when the pack lacks the asset.
+    template <class T>
+    std::shared_ptr<const T> Asset(std::string_view key) const {
+        const std::string name = Text(key);
+        return name.empty() ? nullptr : Assets.Require<T>(name);
+    }
 };
 
 /// The components that a template can name. It starts with the engine's own, and the game adds to them.

@@ -26,10 +26,7 @@ static void FromJson(const Json& source, ParticleSettings::Shape& out) {
 ParticleSettings ReadParticleSettings(const ComponentSource& source) {
     const Json& properties = source.Properties;
     ParticleSettings settings;
-    std::string sprite;
-    json::Read(properties, "sprite", sprite);
-    if (!sprite.empty()) settings.Picture = source.Assets.Require<Sprite>(sprite);
-
+    settings.Picture = source.Asset<Sprite>("sprite");
     json::Read(properties, "additive", settings.Additive);
     json::Read(properties, "playOnAwake", settings.PlayOnAwake);
     json::Read(properties, "rate", settings.Rate);

@@ -27,12 +27,6 @@ Seconds AnimationTime(const TrackEntry& entry, Seconds time) {
     return entry.Loop ? time - duration * Completions(entry, time) : std::min(time, duration);
 }
 
-std::shared_ptr<const SkeletonData> DataOf(const ComponentSource& source) {
-    std::string name;
-    json::Read(source.Properties, "data", name);
-    return source.Assets.Require<SkeletonData>(name);
-}
-
 }  // namespace
 
 Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : _data(std::move(data)) {
@@ -40,7 +34,7 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : _data(std::move(d
     SetSkin(kDefaultSkin);
 }
 
-Skeleton::Skeleton(const ComponentSource& source) : Skeleton(DataOf(source)) {
+Skeleton::Skeleton(const ComponentSource& source) : Skeleton(source.Asset<SkeletonData>("data")) {
     std::string skin = kDefaultSkin, animation;
     bool loop = true;
     json::Read(source.Properties, "skin", skin);

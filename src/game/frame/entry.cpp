@@ -13,9 +13,14 @@
 #include "engine/engine.h"
 #include "engine/routine/routine.h"
 #include "game/catalog.h"
+#include "game/frame/asset_bundle_manager.h"
+#include "game/frame/localization_manager.h"
 #include "game/frame/main_config.h"
 #include "game/frame/main_logger.h"
+#include "game/frame/resource_manager.h"
 #include "game/frame/sentry_logger.h"
+#include "game/media/sound_manager.h"
+#include "game/media/visual_effect_manager.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_popup_manager.h"
 #include "platform/analytics.h"
@@ -42,6 +47,11 @@ struct Entry::Parts {
     std::shared_ptr<Pack> builtIn;
     std::optional<MainLogger> logger;
     Ref<SentryLogger> sentryLogger;
+    Ref<AssetBundleManagerQuillmoor> bundles;
+    Ref<ResourceManager> resourceManager;
+    Ref<LocalizationManager> locale;
+    Ref<SoundManager> soundManager;
+    Ref<VisualEffectManager> vfxManager;
     Ref<UIManager> uiManager;
 
     std::optional<std::map<std::string, std::string>> afData;
@@ -82,6 +92,11 @@ void Entry::CreateServices() {
     Node& root = Root();
     parts.builtIn = OpenBuiltIn(parts.contentFolder);
     parts.sentryLogger = root.Add<SentryLogger>("SentryLogger");
+    parts.bundles = root.Add<AssetBundleManagerQuillmoor>("Bundles");
+    parts.resourceManager = root.Add<ResourceManager>("Resources");
+    parts.locale = root.Add<LocalizationManager>("Locale");
+    parts.soundManager = root.Add<SoundManager>("Sound");
+    parts.vfxManager = root.Add<VisualEffectManager>("VFX");
     parts.uiManager = root.Add<UIManager>("UIManager", Stretch());
     RegisterCatalog();
 }
@@ -99,6 +114,7 @@ void Entry::InitFirebase() {
 
 void Entry::StartLoading() {
     // JOIN(loader): LeagueEnabled off, the parsers, FB.Init, then loader.Load with OnCompleteLoading, in place of this.
+    _parts->locale->Init();
     UI().Init();
 }
 
@@ -153,6 +169,26 @@ UIManager& Entry::UI() {
 
 UIPopupManager& Entry::Popups() {
     return UI().PopupManager();
+}
+
+SoundManager& Entry::Sound() {
+    return *Instance()._parts->soundManager;
+}
+
+IVFXManger& Entry::VFX() {
+    return *Instance()._parts->vfxManager;
+}
+
+IResourceManager& Entry::Resources() {
+    return *Instance()._parts->resourceManager;
+}
+
+ILocalizationManager& Entry::Locale() {
+    return *Instance()._parts->locale;
+}
+
+AssetBundleManagerQuillmoor& Entry::Bundles() {
+    return *Instance()._parts->bundles;
 }
 
 const MainConfig* Entry::Config() {
