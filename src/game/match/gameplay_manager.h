@@ -11,6 +11,7 @@ namespace keeneye {
 
 class AbstractGameController;
 class ILevelDataReadonly;
+class IPictureHolderView;
 class IRoundDataReadonly;
 struct CompleteMatchData;
 
@@ -20,8 +21,9 @@ public:
     GameplayManager();
     ~GameplayManager() override;
 
-    /// Raised when a start comes to nothing before the match's window has opened: the wait was declined, the server
-    /// or the packs failed, or the level cannot be played. The overlay is hidden and the input unlocked by then.
+    /// Raised when a start comes to nothing before its intro: the wait was declined, the server failed, or the level
+    /// cannot be played. The overlay is hidden and the input unlocked by then. Later failures open the main screen
+    /// anew.
     Event<> OnStartCancelled;
 
     /// The published match and round. They stay until the next match starts.
@@ -50,10 +52,11 @@ public:
 private:
     Routine StartOnCurrentLevel();
     Routine StartGameInternal(LevelPtr level, bool isTest);
+    void CancelStart();
     void SendReport(const CompleteMatchData& report);
 
-    void BuyHint(int differenceId);
-    void RevealHint(int differenceId);
+    void BuyHint(Ref<IPictureHolderView> picture, int differenceId);
+    void RevealHint(IPictureHolderView& picture, int differenceId);
     void OfferShop();
     void SetBotsTimescale(float timescale);
 

@@ -80,7 +80,4 @@ struct UIGameResultPopupData {
     int GirlProgressAtStart = 0;
 };
 
-/// The player's entry on an intro card or in the bracket: the profile's avatar, and its nickname or else "YOU".
-UserData PlayerCard();
-
 }  // namespace keeneye

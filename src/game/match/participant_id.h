@@ -2,8 +2,9 @@
 
 namespace keeneye {
 
-/// The id of the player. The bots of a match are numbered from 1.
 inline constexpr int kPlayerId = 0;
+/// The other bots of a match follow without a gap.
+inline constexpr int kFirstBotId = 1;
 /// The winner of an undecided round, and of a match that the player left.
 inline constexpr int kNobody = -1;
 

@@ -20,4 +20,7 @@ private:
     bool _isInited = false;
 };
 
+/// `IncrementGoal` of the game's quest manager; nothing happens before the first load has made one.
+void AdvanceQuests(QuestGoalType type, int progress);
+
 }  // namespace keeneye

@@ -29,14 +29,14 @@ public:
     virtual void NotifyDifferenceFound() = 0;
     virtual void NotifyPictureFinished() = 0;
     virtual void NotifyRoundFinished() = 0;
-    /// The last event: the observers are dropped after it.
+    /// The last event: the observers are dropped after it, and the session stops.
     virtual void NotifyGameCompleted(bool winner) = 0;
 };
 
 /// One participant's play of a match: its picture timer, and the events of its finds, pictures and rounds.
 class AbstractUserSession : public Object, public virtual ISession, public virtual ISessionData {
 public:
-    /// Plays a round. The round controller runs it, and stops it when the round is over.
+    /// Plays a round. It is started on the session itself, so that `Stop` ends it.
     virtual Routine Start(Ref<IRoundData> round) = 0;
     /// Holds the timers where they are. Pauses do not add up: one `Continue` ends them all.
     virtual void Pause();
@@ -70,6 +70,9 @@ public:
 protected:
     /// The round being played. Throws before the first.
     IRoundData& Round() const { return *_round; }
+
+    /// True from the start of a round until the session is stopped.
+    bool IsPlaying() const { return _timerTween.IsActive(); }
 
     /// Takes up the round, unpaused, and calls `OnStart`.
     void BeginRound(Ref<IRoundData> round);

@@ -14,6 +14,10 @@ struct RoundStaticData;
 /// A number for each picture of a round, by its resource id.
 using PictureCounts = std::map<std::string, int>;
 
+int Total(const PictureCounts& counts);
+/// 0 for a picture that has no entry.
+int CountOf(const PictureCounts& counts, const std::string& pictureId);
+
 /// A round as its readers see it. The one being played is published in `DynamicData`.
 class IRoundDataReadonly {
 public:

@@ -1,0 +1,215 @@
+#include "game/match/gameplay_manager.h"
+
+#include <algorithm>
+
+#include "engine/core/random.h"
+#include "game/data/content.h"
+#include "game/data/dynamic_data.h"
+#include "game/frame/asset_bundle_manager.h"
+#include "game/frame/entry.h"
+#include "game/frame/static_consts.h"
+#include "game/home/quests/quest_manager.h"
+#include "game/match/level_checks.h"
+#include "game/match/match_views.h"
+#include "game/match/modes/championship_controller.h"
+#include "game/match/modes/dropout_controller.h"
+#include "game/match/modes/duel_controller.h"
+#include "game/match/sessions/fake_user_session.h"
+#include "game/match/state/game_user.h"
+#include "game/match/state/level_state.h"
+#include "game/media/sound_manager.h"
+#include "game/server/server_manager.h"
+#include "game/shop/shop_manager.h"
+#include "game/ui/ui_manager.h"
+#include "game/ui/ui_popup_manager.h"
+#include "platform/device.h"
+#include "platform/services.h"
+
+namespace keeneye {
+
+namespace {
+
+constexpr float kRareMatchChance = 0.1f;
+constexpr Seconds kSleepTimeoutAtHome = 120s;
+constexpr Seconds kReportDelay = 1s;
+constexpr Seconds kLongestWaitForReport = 5s;
+constexpr float kBotPaceWhileShopping = 0.25f;
+constexpr int kShopOpenedForHint = 2;
+
+/// The `result` of a match report.
+enum MatchResult { kLost = 0, kWon = 1, kLeft = 2 };
+
+std::unique_ptr<AbstractGameController> MakeController(const LevelPtr& level, bool isTest) {
+    if (!level) throw std::invalid_argument("The profile has no level to play");
+    CheckPlayable(*level);
+    switch (level->Type) {
+        case LevelType::Default: return std::make_unique<DuelController>(level, isTest);
+        case LevelType::Dropout: return std::make_unique<DropoutController>(level, isTest);
+        case LevelType::Tournament: return std::make_unique<ChampionshipController>(level, isTest);
+    }
+    throw std::logic_error("This mode wasn't registered yet!");
+}
+
+/// The first who has outfits left, or else simply the first.
+ProfileGirlData GirlOfTheMatch(const std::vector<ProfileGirlData>& girls) {
+    const auto girl = std::ranges::find_if(
+        girls, [](const ProfileGirlData& candidate) { return candidate.Progress < StaticConsts::GIRL_MAX_PROGRESS; });
+    if (girl != girls.end()) return *girl;
+    return girls.empty() ? ProfileGirlData{} : girls.front();
+}
+
+void LetDisplaySleep() {
+    Entry::Services().device.SetSleepTimeout(kSleepTimeoutAtHome);
+}
+
+}  // namespace
+
+GameplayManager::GameplayManager() = default;
+GameplayManager::~GameplayManager() = default;
+
+Ref<ILevelDataReadonly> GameplayManager::LevelData() const {
+    return Entry::DynamicData().LevelData;
+}
+
+Ref<IRoundDataReadonly> GameplayManager::RoundData() const {
+    return Entry::DynamicData().RoundData;
+}
+
+bool GameplayManager::IsActive() const {
+    return _gameController && _gameController->IsActive();
+}
+
+void GameplayManager::StartGame() {
+    if (!Entry::Bundles().Initialized) throw std::logic_error("Bundles service wasn't initialized yet!");
+    if (!IsBusy()) _running = StartRoutine(StartOnCurrentLevel());
+}
+
+void GameplayManager::ForceGameComplete(int winnerID) {
+    if (_gameController) _gameController->ForceGameComplete(winnerID);
+}
+
+void GameplayManager::Abort() {
+    if (!IsBusy()) return;
+    _running.Stop();
+    if (_gameController) _gameController->Abort();
+    LetDisplaySleep();
+}
+
+Routine GameplayManager::StartOnCurrentLevel() {
+    // Until the last match's report is answered, the profile still names the level that was just played.
+    const Seconds deadline = Time::Real() + kLongestWaitForReport;
+    co_await WaitUntil([&] { return !_reporting || Time::Real() >= deadline; });
+
+    const ProfileData& profile = Entry::Content().Profile;
+    const LevelPtr level = profile.CurrentLevel();
+    if (level) level->IsRare = Random().Value() < kRareMatchChance;
+    Entry::DynamicData().GoldOnTree = profile.GoldOnTree;
+    _currentGirl = GirlOfTheMatch(profile.Girls);
+
+    Entry::Services().device.SetSleepTimeout(std::nullopt);
+    co_await StartGameInternal(level, false);
+    LetDisplaySleep();
+}
+
+Routine GameplayManager::StartGameInternal(LevelPtr level, bool isTest) {
+    try {
+        _gameController = MakeController(level, isTest);
+    } catch (const std::logic_error& refusal) {
+        Entry::Log(LogErrorType::CriticalError, refusal.what());
+        co_return CancelStart();
+    }
+    _gameController->Start();
+    co_await WaitUntil([this] { return _gameController->IsOver(); });
+    if (_gameController->WasAborted()) CancelStart();
+}
+
+void GameplayManager::CancelStart() {
+    Entry::UI().HideLoadscreen();
+    Entry::UI().Lock(false);
+    OnStartCancelled.Raise();
+}
+
+void GameplayManager::CompleteGame(int winnerId) {
+    // JOIN(ads): when the FirstMatch tutorial is complete and Balance.HasAdPlace(AdPlaces::AFTER_INTERSTITIAL_LEVEL):
+    // Entry::Ads().ShowInterstitialVideo(AdsType::AfterInterstitialLevel);
+    const ILevelDataReadonly& match = *LevelData();
+    const BalanceData& balance = Entry::Content().Balance;
+    const bool isWin = winnerId == kPlayerId;
+    const CompleteMatchData report{
+        .isWin = isWin,
+        .medalsCount = match.User().TotalScore(),
+        .result = isWin ? kWon : (winnerId == kNobody ? kLeft : kLost),
+        .foundedDifCount = match.DifferencesFound(),
+        .hints = match.HintsUsed(),
+        .finesCoins = match.PenaltyUses() * balance.MissPenaltyCost,
+        .hintsCoins = match.HintsUsed() * balance.OpenHintCosts,
+        .missClicksCount = match.MissclicksCount(),
+        .isSpecial = match.Data().IsRare,
+        .starsCount = match.PicturesFinished(),
+        .girlId = _currentGirl.Id,
+    };
+    _reporting = true;
+    tween::After(*this, kReportDelay, [this, report] { SendReport(report); }).InRealTime();
+}
+
+void GameplayManager::SendReport(const CompleteMatchData& report) {
+    const auto onAccepted = [this, report] {
+        _reporting = false;
+        if (!report.isWin) {
+            // JOIN(reminders): Entry::LocalPushManager()->SheduleNotifications();
+            return;
+        }
+        AdvanceQuests(QuestGoalType::CollectMedals, report.medalsCount);
+        AdvanceQuests(QuestGoalType::CollectStars, report.starsCount);
+        AdvanceQuests(QuestGoalType::CompleteLevels, 1);
+    };
+    Entry::Server().CompleteMatch(report, Guarded(onAccepted), Guarded([this] { _reporting = false; }));
+}
+
+void GameplayManager::OpenHint() {
+    if (!IsActive() || RoundData()->Completed() || _processing) return;
+    const Ref<IPictureHolderView> picture = RoundData()->View();
+    if (!picture || !picture->CanOpenHint()) return;
+
+    // JOIN(tutorial): while the tutorial is active in stage FirstMatch_2: return picture->HaveHintToOpen([&](int
+    // differenceId) { RevealHint(*picture, differenceId); });
+    if (!Entry::Shop().TryPurchase(Entry::Content().Balance.OpenHintCosts)) return;
+    picture->HaveHintToOpen([&](int differenceId) { BuyHint(picture, differenceId); });
+}
+
+void GameplayManager::BuyHint(Ref<IPictureHolderView> picture, int differenceId) {
+    const auto onAnswer = [this, picture, differenceId](bool success) {
+        _processing = false;
+        if (!IsActive() || !picture.IsAlive() || !picture->InProgress()) return;
+        if (success) {
+            RevealHint(*picture, differenceId);
+        } else {
+            OfferShop();
+        }
+    };
+    _processing = true;
+    Entry::Server().OpenHint(picture->ID(), differenceId, Guarded(onAnswer), Guarded([this] { _processing = false; }));
+}
+
+void GameplayManager::RevealHint(IPictureHolderView& picture, int differenceId) {
+    Entry::Sound().PlaySound("hint");
+    picture.OpenHint(differenceId);
+    AdvanceQuests(QuestGoalType::UseHints, 1);
+}
+
+void GameplayManager::OfferShop() {
+    Entry::Sound().PlaySound("tap");
+    const auto onClosed = Guarded([this](UIBasePopup&) { SetBotsTimescale(1); });
+    if (Entry::Popups().ShowPopup(UIpopupType::SHOP, kShopOpenedForHint, 1, onClosed, onClosed)) {
+        SetBotsTimescale(kBotPaceWhileShopping);
+    }
+}
+
+void GameplayManager::SetBotsTimescale(float timescale) {
+    if (!LevelData()) return;
+    for (GameUser* user : LevelData()->Users()) {
+        if (auto* bot = dynamic_cast<FakeUserSession*>(&user->Session())) bot->Timescale = timescale;
+    }
+}
+
+}  // namespace keeneye
