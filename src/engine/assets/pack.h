@@ -51,6 +51,7 @@ public:
     Pack(std::string name, Files files) : _name(std::move(name)), _files(std::move(files)) {}
 
     const std::string& Name() const { return _name; }
+    const Files& Entries() const { return _files; }
     /// The bytes of an entry such as "coin.webp"; null when there is none.
     const std::string* File(std::string_view entry) const;
 
