@@ -1,6 +1,7 @@
 #include "content_builder/pictures/arrangement.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "content_builder/core/error.h"
 #include "content_builder/pictures/geometry.h"
@@ -21,6 +22,16 @@ void CheckChoices(const Spot& spot, const Catalog& catalog, const Art& art) {
         if (catalog.Drawings.contains(choice.Object) || art.Has(choice.Object)) continue;
         Fail("{}: there is no object \"{}\"", spot.Place, choice.Object);
     }
+}
+
+void CheckCovered(const std::vector<Cutout>& layers) {
+    constexpr int kHoleAlpha = 128;  // Where two shapes meet within a pixel, it is not quite opaque either.
+    Image image(kWholePicture.Width, kWholePicture.Height);
+    for (const Cutout& layer : layers) image.Draw(layer.Pixels, layer.X, layer.Y);
+    const auto hole = std::ranges::find_if(image.Pixels, [](Pixel pixel) { return pixel.A < kHoleAlpha; });
+    if (hole == image.Pixels.end()) return;
+    const auto [y, x] = std::div(int(hole - image.Pixels.begin()), image.Width);
+    Fail("the backdrop has a hole at {:.0f},{:.0f}", x / kDensity, y / kDensity);
 }
 
 }  // namespace
@@ -44,6 +55,7 @@ Arrangement::Arrangement(const Scene& scene, bool isMirrored, const Art& art, Ob
         _items.push_back({spot, look, _layers.size()});
         _layers.push_back(painter.Draw(spot, look));
     }
+    CheckCovered(_layers);
 }
 
 Choice Arrangement::RarestChoice(const Spot& spot, Dice& dice) const {

@@ -102,22 +102,24 @@ private:
             case Kind::Swapped:
                 look = {_arrangement.RarestChoice(item.Where, _dice)};
                 return look.What.Object == object ? std::nullopt : std::optional(look);
-            case Kind::Recolored: return Repainted(look, &Hues::Main);
+            case Kind::Recolored: return Repainted(item, &Hues::Main);
             case Kind::Mirrored:
-                if (_catalog.Unmirrored.contains(object) || _painter.Asymmetry(object) < kLeastAsymmetry) return {};
+                if (_catalog.Unmirrored.contains(object)) return {};
+ if (_painter.Asymmetry(object, item.Where.How) < kLeastAsymmetry) return {};
                 look.IsMirrored = !look.IsMirrored;
                 break;
             case Kind::Resized: look.What.Share *= kShrunk; break;
             case Kind::Detail:
-                if (!_catalog.Twins.contains(object)) return Repainted(look, &Hues::Trim);
+                if (!_catalog.Twins.contains(object)) return Repainted(item, &Hues::Trim);
                 look.What.Object = _catalog.Twins.at(object);
                 break;
         }
         return look;
     }
 
-    std::optional<Look> Repainted(Look look, std::optional<Pixel> Hues::* part) {
-        const std::optional<Pixel> own = _painter.OwnHues(look.What.Object).*part;
+    std::optional<Look> Repainted(const Arrangement::Item& item, std::optional<Pixel> Hues::* part) {
+ Look look = item.Shown;
+        const std::optional<Pixel> own = _painter.OwnHues(look.What.Object, item.Where.How).*part;
         if (!own || !_catalog.Paintable.contains(look.What.Object)) return {};
         for (Pixel paint : _dice.Shuffled(Paints())) {
             if (!AreDistinct(paint, (look.Paint.*part).value_or(*own))) continue;

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "content_builder/core/art.h"
 #include "content_builder/pictures/paint.h"
@@ -34,25 +35,26 @@ public:
     ObjectPainter(const Art& art, const Catalog& catalog) : _art(art), _catalog(catalog) {}
 
     Cutout Draw(const Spot& spot, const Look& look);
-    const Hues& OwnHues(const std::string& object) { return Measure(object).Colors; }
+    const Hues& OwnHues(const std::string& object, Pose pose) { return Measure(object, pose).Colors; }
     /// The share of the object's ink that leaves its outline when it is mirrored.
-    double Asymmetry(const std::string& object) { return Measure(object).Asymmetry; }
+    double Asymmetry(const std::string& object, Pose pose) { return Measure(object, pose).Asymmetry; }
 
 private:
     struct Shape {
         std::string Body;
         Box Ink;
-        /// The part of the ink that is near the ground.
-        Box Foot;
+        /// The topmost and the lowest part of the ink.
+        Box Head, Foot;
         Hues Colors;
         double Asymmetry = 0;
     };
 
-    const Shape& Measure(const std::string& object);
+    const Shape& Measure(const std::string& object, Pose pose);
 
     const Art& _art;
     const Catalog& _catalog;
-    std::map<std::string, Shape> _shapes;
+    /// By name and turn.
+    std::map<std::pair<std::string, double>, Shape> _shapes;
 };
 
 }  // namespace keeneye::builder::pictures

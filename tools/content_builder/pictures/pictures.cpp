@@ -98,7 +98,8 @@ void Make(Job& job, const Picture& picture) {
     ObjectPainter painter(job.Art, scene.Objects);
     const Arrangement arrangement(scene, picture.Variant % 2 == 1, job.Art, painter, dice);
     const auto fromLibrary = std::ranges::count_if(arrangement.Items(), [&](const Arrangement::Item& item) {
-        return !scene.Objects.Drawings.contains(item.Shown.What.Object);
+        const auto own = scene.Objects.Drawings.find(item.Shown.What.Object);
+ return own == scene.Objects.Drawings.end() || own->second.find("href=\"art:") != std::string::npos;
     });
     if (fromLibrary < kFewestLibraryObjects) {
         Fail("it shows {} objects of the art library, and needs {}", fromLibrary, kFewestLibraryObjects);

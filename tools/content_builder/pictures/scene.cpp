@@ -35,6 +35,7 @@ std::vector<std::string> Words(std::string_view text) {
 
 std::optional<Pose> PoseCalled(std::string_view word) {
     if (word == "stand") return Pose::Stand;
+    if (word == "perch") return Pose::Perch;
     if (word == "swim") return Pose::Swim;
     if (word == "hang") return Pose::Hang;
     if (word == "float") return Pose::Float;
@@ -106,6 +107,9 @@ private:
         } else if (verb == "paintable" || verb == "unmirrored") {
             auto& names = verb == "paintable" ? _scene.Objects.Paintable : _scene.Objects.Unmirrored;
             for (const std::string& name : Words(rest)) names.insert(name);
+        } else if (verb == "rests") {
+            const double degrees = EvaluateNumber(TakeWord(rest), {});
+            for (const std::string& name : Words(rest)) _scene.Objects.RestingTurns[name] = degrees;
         } else if (verb == "twins") {
             const std::string first(TakeWord(rest)), second(TakeWord(rest));
             _scene.Objects.Twins[first] = second;
@@ -137,7 +141,7 @@ private:
     /// "stand 56 teapot|@cups 60,120 140": a place without a y keeps the one before.
     void ReadSpots(std::string_view text, Spot spot) {
         const auto pose = PoseCalled(TakeWord(text));
-        if (!pose) Fail("expected stand, swim, hang or float");
+        if (!pose) Fail("expected stand, perch, swim, hang or float");
         spot.How = *pose;
         spot.Size = EvaluateNumber(TakeWord(text), {});
         std::vector<std::string> choices;

@@ -11,6 +11,7 @@ namespace keeneye::builder::pictures {
 /// How an object meets its spot.
 enum class Pose {
     Stand,  ///< The bottom of its ink, on a contact shadow.
+    Perch,  ///< The same with no shadow: on a branch, a roof or a rim.
     Swim,   ///< Its waterline, in a ripple.
     Hang,   ///< The top of its ink.
     Float,  ///< Its middle.
@@ -40,6 +41,8 @@ struct Catalog {
     /// The SVG elements of the objects that do not come from the art library.
     std::map<std::string, std::string> Drawings;
     std::map<std::string, std::string> Twins;
+    /// The degrees clockwise that bring an object drawn aslant to rest, flat or upright.
+    std::map<std::string, double> RestingTurns;
     std::set<std::string> Paintable;
     std::set<std::string> Unmirrored;
 };
