@@ -105,7 +105,7 @@ private:
             case Kind::Recolored: return Repainted(item, &Hues::Main);
             case Kind::Mirrored:
                 if (_catalog.Unmirrored.contains(object)) return {};
- if (_painter.Asymmetry(object, item.Where.How) < kLeastAsymmetry) return {};
+                if (_painter.Asymmetry(object, item.Where.How) < kLeastAsymmetry) return {};
                 look.IsMirrored = !look.IsMirrored;
                 break;
             case Kind::Resized: look.What.Share *= kShrunk; break;
@@ -118,7 +118,7 @@ private:
     }
 
     std::optional<Look> Repainted(const Arrangement::Item& item, std::optional<Pixel> Hues::* part) {
- Look look = item.Shown;
+        Look look = item.Shown;
         const std::optional<Pixel> own = _painter.OwnHues(look.What.Object, item.Where.How).*part;
         if (!own || !_catalog.Paintable.contains(look.What.Object)) return {};
         for (Pixel paint : _dice.Shuffled(Paints())) {

@@ -9,8 +9,8 @@ namespace keeneye::builder::pictures {
 namespace {
 
 constexpr int kInkAlpha = 100;
-constexpr int kEndFraction = 5;  // An object's head and foot are a fifth of it each.
-constexpr int kShadowRise = 5;  // Puts the foot into its shadow, not on top of it.
+constexpr int kEndFraction = 5;    // An object's head and foot are a fifth of it each.
+constexpr int kShadowRise = 5;     // Puts the foot into its shadow, not on top of it.
 constexpr double kDraught = 0.07;  // The share of a swimmer's height that is under water.
 constexpr double kSurround = 0.3;  // Room for a shadow or a ripple on every side, as a share of the size.
 
@@ -47,8 +47,11 @@ std::string Underlay(Pose pose, Box ink, Box foot) {
         return fmt::format(R"(<ellipse cx="{}" cy="{}" rx="{}" ry="{}" {}/>)", x, y, radius, 3 + radius / 11, style);
     };
     if (pose == Pose::Stand) {
-        return ellipse(MiddleX(foot), Bottom(ink) - kShadowRise, std::max(foot.Width * 0.58, ink.Width * 0.32),
-                       R"(fill="#281020" fill-opacity=".2")");
+        const double radius = std::max(foot.Width * 0.58, ink.Width * 0.32);
+        const double play =
+            std::max(0.0, ink.Width * 0.55 - radius);  // How far it may follow a foot that is off centre.
+        return ellipse(std::clamp(MiddleX(foot), MiddleX(ink) - play, MiddleX(ink) + play), Bottom(ink) - kShadowRise,
+                       radius, R"(fill="#281020" fill-opacity=".2")");
     }
     if (pose == Pose::Swim) {
         return ellipse(MiddleX(ink), Bottom(ink) - ink.Height * kDraught, ink.Width * 0.56,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content_builder/pictures/contact_sheet.h"
 #include "content_builder/pictures/differences.h"
 
 namespace keeneye::builder {
@@ -73,22 +74,14 @@ void Publish(Job& job, const Picture& picture, const Image& original, const Imag
                                           {"differences", levels}});
 }
 
-/// The two copies side by side, with the hit areas outlined: green for easy, yellow for medium and red for hard.
-void ShowOnSheet(Job& job, const Picture& picture, const Image& original, const Image& changed,
-                 const std::vector<Alteration>& alterations) {
-    std::string caption = picture.Id + ":", outlines;
-    for (const Alteration& alteration : alterations) {
-        const auto [level, area] = alteration.Result;
-        caption += fmt::format(" {}", NameOf(alteration.What));
-        outlines +=
-            fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}" fill="none" stroke="{}" stroke-width="5"/>)",
-                        area.X, area.Y, area.Width, area.Height, std::array{"#0C0", "#FC0", "#F00"}[size_t(level)]);
+void CheckFull(const Arrangement& arrangement, const Catalog& catalog) {
+    const auto fromLibrary = std::ranges::count_if(arrangement.Items(), [&](const Arrangement::Item& item) {
+        const auto own = catalog.Drawings.find(item.Shown.What.Object);
+        return own == catalog.Drawings.end() || own->second.find("href=\"art:") != std::string::npos;
+    });
+    if (fromLibrary < kFewestLibraryObjects) {
+        Fail("it shows {} objects of the art library, and needs {}", fromLibrary, kFewestLibraryObjects);
     }
-    Image pair(2 * original.Width, original.Height);
-    pair.Draw(original, 0, 0);
-    pair.Draw(changed, original.Width, 0);
-    pair.Draw(job.Art.Draw(Svg(original.Width, original.Height, outlines)), original.Width, 0);
-    job.AddToSheet("pictures_" + picture.SceneName, caption, pair);
 }
 
 void Make(Job& job, const Picture& picture) {
@@ -97,26 +90,22 @@ void Make(Job& job, const Picture& picture) {
     Dice dice(picture.Id);
     ObjectPainter painter(job.Art, scene.Objects);
     const Arrangement arrangement(scene, picture.Variant % 2 == 1, job.Art, painter, dice);
-    const auto fromLibrary = std::ranges::count_if(arrangement.Items(), [&](const Arrangement::Item& item) {
-        const auto own = scene.Objects.Drawings.find(item.Shown.What.Object);
- return own == scene.Objects.Drawings.end() || own->second.find("href=\"art:") != std::string::npos;
-    });
-    if (fromLibrary < kFewestLibraryObjects) {
-        Fail("it shows {} objects of the art library, and needs {}", fromLibrary, kFewestLibraryObjects);
-    }
+    CheckFull(arrangement, scene.Objects);
 
     const auto alterations =
         ChooseAlterations(arrangement, scene.Objects, DifferenceLevels(picture.Level()), painter, dice);
     Arrangement::Replacements replacements;
     std::vector<Difference> differences;
+    std::string caption = picture.Id + ":";
     for (const Alteration& alteration : alterations) {
+        caption += fmt::format(" {}", NameOf(alteration.What));
         replacements[alteration.Layer] = alteration.Replacement;
         differences.push_back(alteration.Result);
     }
     const Image original = arrangement.Draw(kWholePicture), changed = arrangement.Draw(kWholePicture, replacements);
     ProveFair(original, changed, differences);
     Publish(job, picture, original, changed, differences);
-    if (job.WantsSheets) ShowOnSheet(job, picture, original, changed, alterations);
+    if (job.WantsSheets) job.AddToSheet("pictures", caption, SideBySide(original, changed, differences, job.Art));
 }
 
 }  // namespace
