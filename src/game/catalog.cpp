@@ -3,6 +3,8 @@
 #include "engine/assets/component_types.h"
 #include "engine/engine.h"
 #include "game/frame/entry.h"
+#include "game/media/effects/simple_effects.h"
+#include "game/media/effects/ui_medal_conversion_effect.h"
 #include "game/media/sound_source.h"
 #include "game/media/visual_effect.h"
 #include "game/ui/ui_inform_popup.h"
@@ -27,6 +29,12 @@ void RegisterPopups(UIPopupManager& popups) {
 void RegisterComponents(ComponentTypes& types) {
     types.Register<AudioSourceWrapper>("AudioSourceWrapper");
     types.Register<VisualEffect>("VisualEffect");
+    types.Register<UICoinEffect>("UICoinEffect");
+    types.Register<UIStarEffect>("UIStarEffect");
+    types.Register<UIMedalEffect>("UIMedalEffect");
+    types.Register<UIMedalConversionEffect>("UIMedalConversionEffect");
+    types.Register<UIMissEffect>("UIMissEffect");
+    types.Register<UIFireballEffect>("UIFireballEffect");
 }
 
 }  // namespace

@@ -51,11 +51,12 @@ int Utf16Length(std::string_view text) {
 std::string Truncate(std::string_view text, int units) {
     const icu::UnicodeString wide = Wide(text);
     if (wide.length() <= units) return Narrow(wide);
+    units = wide.getChar32Start(units);
 
     UErrorCode status = U_ZERO_ERROR;
     const std::unique_ptr<icu::BreakIterator> characters{
         icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status)};
-    if (U_FAILURE(status)) return Narrow(wide.tempSubString(0, wide.getChar32Start(units)));
+    if (U_FAILURE(status)) return Narrow(wide.tempSubString(0, units));
     characters->setText(wide);
     return Narrow(wide.tempSubString(0, characters->isBoundary(units) ? units : characters->preceding(units)));
 }

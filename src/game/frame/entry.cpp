@@ -21,6 +21,7 @@
 #include "game/frame/sentry_logger.h"
 #include "game/media/sound_manager.h"
 #include "game/media/visual_effect_manager.h"
+#include "game/ui/tooltips/tooltip_manager.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_popup_manager.h"
 #include "platform/analytics.h"
@@ -53,6 +54,7 @@ struct Entry::Parts {
     Ref<SoundManager> soundManager;
     Ref<VisualEffectManager> vfxManager;
     Ref<UIManager> uiManager;
+    Ref<TooltipManager> tooltips;
 
     std::optional<std::map<std::string, std::string>> afData;
     bool isGameLoaded = false;
@@ -96,8 +98,9 @@ void Entry::CreateServices() {
     parts.resourceManager = root.Add<ResourceManager>("Resources");
     parts.locale = root.Add<LocalizationManager>("Locale");
     parts.soundManager = root.Add<SoundManager>("Sound");
-    parts.vfxManager = root.Add<VisualEffectManager>("VFX");
+    parts.vfxManager = root.Add<VisualEffectManager>("VFX", Stretch());
     parts.uiManager = root.Add<UIManager>("UIManager", Stretch());
+    parts.tooltips = root.Add<TooltipManager>("Tooltips", Stretch());
     RegisterCatalog();
 }
 
@@ -165,6 +168,10 @@ void Entry::TestDownloadFBAvatars() {
 
 UIManager& Entry::UI() {
     return *Instance()._parts->uiManager;
+}
+
+ITooltipManager& Entry::Tooltips() {
+    return *Instance()._parts->tooltips;
 }
 
 UIPopupManager& Entry::Popups() {

@@ -16,7 +16,7 @@ void UIInformPopup::Build() {
     Root().SortingOrder = sorting::kMessages;
     auto& card = kit::Card(Root(), kCardSize);
     _title = kit::Ribbon(card, "warning_label");
-    _warningIcon = kit::Icon(card, "warning", kIconPlace, kIconSize).Root();
+    _warningIcon = kit::Icon(card, "warning_sign", kIconPlace, kIconSize).Root();
     _questionIcon = kit::Icon(card, "magnifier", kIconPlace, kIconSize).Root();
     _description = kit::Text(card, "message", kMessagePlace, kMessageSize, kMessageStyle);
 
@@ -29,7 +29,7 @@ void UINoConnectionPopup::Build() {
     Root().SortingOrder = sorting::kMessages;
     auto& card = kit::Card(Root(), kCardSize);
     kit::Ribbon(card, "warning_label");
-    kit::Icon(card, "warning", kIconPlace, kIconSize);
+    kit::Icon(card, "warning_sign", kIconPlace, kIconSize);
     kit::Text(card, "message", kMessagePlace, kMessageSize, kMessageStyle, "no_connection_description");
     _onConfirm = kit::Button(card, "confirm", kit::Green, kButtonsPlace, kButtonSize, "ok_label");
 }

@@ -1,0 +1,117 @@
+#include "game/ui/tooltips/tooltips.h"
+
+#include <algorithm>
+
+#include "engine/core/unicode.h"
+#include "game/frame/entry.h"
+#include "game/ui/kit/kit.h"
+#include "platform/device.h"
+#include "platform/services.h"
+
+namespace keeneye {
+namespace {
+
+constexpr std::size_t kWrapFrom = 36;  // Characters.
+constexpr float kWrappedWidth = 560;
+constexpr Vec2 kBubbleMargin{110, 64};
+constexpr float kLinkHeight = 48;
+constexpr float kAnchorGap = 20, kScreenMargin = 36;
+constexpr Seconds kGrowTime{0.25}, kSlideTime{0.15};
+
+constexpr float kWidestPill = 0.8f;  // Of the screen.
+constexpr Vec2 kPillPadding{44, 24};
+constexpr double kFadeShare = 0.2;  // Of a rising tooltip's life, at each end.
+
+/// Sizes a label to its text, which wraps at `width`.
+void FitLabel(Label& label, float width) {
+    label.Root().Size = {width, 0};
+    label.Root().Size = label.PreferredSize();
+}
+
+}  // namespace
+
+void UITooltip::Build() {
+    _bubble = kit::Panel(Root(), "bubble", kit::Cream, {}, {}, 36).Root();
+    _bubble->AddComponent<Shape>(kit::Cream.Lip, 36.f, 4.f);
+    _bubble->AddComponent<PointerTarget>();
+    _mainText =
+        kit::Text(*_bubble, "text", At(anchor::Top, 0, -kBubbleMargin.y / 2).Pivoted(anchor::Top), {}, kit::Body(36));
+    kit::IconButton(*_bubble, "close", kit::Red, At(anchor::TopRight, -8, -4), 60, "icon_close").Initialize([this] {
+        Close();
+    });
+}
+
+void UITooltip::Init(const std::string& text, const Node& anchor, Action callback) {
+    _anchor = anchor;
+    _callback = std::move(callback);
+    _mainText->SetText(text);
+    FitLabel(_mainText->Text(), unicode::Decode(text).size() < kWrapFrom ? 0 : kWrappedWidth);
+}
+
+void UITooltip::SetLink(const std::string& address) {
+    _linkText =
+        kit::Text(*_bubble, "link", At(anchor::Bottom, 0, kLinkHeight), {}, kit::Ink(30).Colored(kit::Blue.Bottom));
+    _linkText->SetText(address);
+    FitLabel(_linkText->Text(), 0);
+    _linkText->Root().AddComponent<SimpleButton>().Initialize([address] { Entry::Services().device.OpenUrl(address); });
+}
+
+void UITooltip::Show() {
+    Vec2 size = _mainText->Root().Size;
+    if (_linkText) size = {std::max(size.x, _linkText->Root().Size.x), size.y + kLinkHeight};
+    _bubble->Size = size + kBubbleMargin;
+
+    // Above what it points at, or below it where there is no room, and then slid in from the sides.
+    const Rect target = _anchor->WorldRect();
+    const Vec2 reach = Root().Parent()->WorldRect().Max - _bubble->Size / 2.f - kScreenMargin;
+    const float offset = _bubble->Size.y / 2 + kAnchorGap;
+    Root().SetWorldPosition(
+        {target.Center().x, target.Max.y + offset < reach.y ? target.Max.y + offset : target.Min.y - offset});
+    tween::MoveX(Root(), std::max(-reach.x, std::min(Root().Position.x, reach.x)), kSlideTime);
+    _bubble->Scale = Vec2(0);
+    tween::Scale(*_bubble, 1, kGrowTime).SetEase(Ease::OutBack);
+}
+
+void UITooltip::Update() {
+    if (!_anchor || !_anchor->IsActiveInHierarchy()) Close();
+}
+
+void UITooltip::Close() {
+    Root().Destroy();
+    if (_callback) _callback();
+}
+
+void RisingTooltip::Build() {
+    Root().Alpha = 0;
+    Root().AddComponent<Shape>(kit::Night.Lip.WithAlpha(0.9f), 44.f);
+    Root().AddComponent<Shape>(kit::Violet.Top, 44.f, 4.f);
+    Root().AddComponent<LayoutGroup>(LayoutGroup::Rules{.Spacing = {16, 0}, .Padding = kPillPadding, .FitSize = true});
+}
+
+void RisingTooltip::Show() {
+    const Seconds fade = _lifeTime * kFadeShare;
+    tween::Sequence(Root())
+        .Append(tween::MoveY(Root(), Root().Position.y + DISTANCE, _lifeTime).SetEase(Ease::Linear))
+        .Join(tween::Scale(Root(), 1, fade))
+        .Join(tween::Fade(Root(), 1, fade))
+        .Insert(_lifeTime - fade, tween::Fade(Root(), 0, fade))
+        .OnComplete([this] { Root().Destroy(); });
+}
+
+void UIFloatingTooltip::Init(const std::string& text, Seconds duration) {
+    _lifeTime = duration;
+    auto& label = kit::Text(Root(), "text", {}, {}, kit::Light(44).Wrapped());
+    label.SetText(text);
+    FitLabel(label.Text(), Root().Parent()->LocalRect().Size().x * kWidestPill - 2 * kPillPadding.x);
+}
+
+void UICashIncomeTooltip::Init(const std::string& value, SpritePtr sprite, Seconds duration) {
+    _lifeTime = duration;
+    Root().Scale = Vec2(0);
+    auto& label = kit::Text(Root(), "value", {}, {}, kit::Light(52));
+    label.SetText(value);
+    FitLabel(label.Text(), 0);
+    if (sprite) kit::Icon(Root(), "", {}, 72).Sprite = std::move(sprite);
+}
+
+}  // namespace keeneye

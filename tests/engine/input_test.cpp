@@ -1,0 +1,107 @@
+#include "engine/widgets/button.h"
+#include "engine/widgets/dropdown.h"
+#include "engine/widgets/input_field.h"
+#include "engine/widgets/scroll_view.h"
+#include "support/engine_fixture.h"
+
+namespace keeneye {
+namespace {
+
+class Pointer : public EngineFixture {
+protected:
+    Button& AddButton(Node& parent, const std::string& name, Place place = {}) {
+        auto& button = parent.Add<Button>(name, place, {200, 100});
+        button.OnClick.Subscribe(button, [this, name] { clicks += name; });
+        return button;
+    }
+
+    std::string clicks;
+};
+
+TEST_F(Pointer, GoesToWhatIsDrawnOnTop) {
+    Node& lower = AddButton(root, "a");
+    Node& group = root.AddChild("group", {}, {50, 50});
+    AddButton(group, "b");
+    TapAt({0, 0});
+    lower.SortingOrder = 1;
+    TapAt({0, 0});
+    lower.CatchesPointer = false;
+    TapAt({0, 0});
+    lower.CatchesPointer = true;
+    lower.SortingOrder.reset();
+    group.Clips = true;
+    TapAt({80, 0});
+    Drag({80, 0}, {500, 0});
+    EXPECT_EQ(clicks, "baba");
+    EXPECT_THROW(Tap("a"), std::runtime_error);
+}
+
+TEST_F(Pointer, LandsWhereThingsAreDrawnInAWindowOfAnyShape) {
+    AddButton(root.AddChild("screen", Stretch()), "x", keeneye::At(anchor::TopRight, -100, -50));
+    for (const platform::PixelSize size : {platform::PixelSize{800, 1200}, {3840, 1080}, {3840, 2160}}) {
+        platform.window.size = size;
+        for (const auto phase : {platform::PointerInput::Phase::Down, platform::PointerInput::Phase::Up}) {
+            platform.window.Push(platform::PointerInput{phase, static_cast<float>(size.width) - 3, 3});
+        }
+        Step();
+    }
+    EXPECT_EQ(clicks, "xxx");
+}
+
+TEST_F(Pointer, ADragOrTheWheelScrollsAListWithoutClickingItsRows) {
+    auto& list = root.Add<ScrollView>("list", {}, {200, 300}, ScrollView::Axis::Vertical, Column(0));
+    for (int row = 0; row < 10; ++row) AddButton(list.Content(), std::to_string(row));
+    Step();
+    EXPECT_FALSE(CanTap("5"));
+
+    Drag({0, -100}, {0, 100});
+    Advance(2s);
+    EXPECT_GT(list.Offset(), 200);
+    Wheel({0, 0}, -50);
+    Advance(2s);
+    EXPECT_EQ(list.Offset(), 700);
+    Drag({0, -100}, {0, 100});
+    Advance(2s);
+    EXPECT_EQ(list.Offset(), 700);
+
+    list.SetOffset(list.OffsetToCenter(At("5")));
+    TapAt({0, 0});
+    EXPECT_EQ(clicks, "5");
+}
+
+TEST_F(Pointer, AFieldEditsByCharacterWithinItsLimitAndHoldsTheKeyboard) {
+    auto& field = root.Add<InputField>("field", {}, {600, 80}, TextFormat{.Align = anchor::Left}, kBlack);
+    field.CharacterLimit = 5;
+    Type("lost");
+    Tap("field");
+    Type("Жu\U0001F600\nk");
+    Press(Key::Left);
+    Press(Key::Backspace);
+    Type("ółwie");
+    EXPECT_EQ(field.Text(), "Жółwk");
+    Press(Key::P);
+    EXPECT_FALSE(engine.Input().KeyWentUp(Key::P));
+
+    TapAt({900, 0});
+    EXPECT_FALSE(platform.window.textInput);
+    Press(Key::P);
+    EXPECT_TRUE(engine.Input().KeyWentUp(Key::P));
+}
+
+TEST_F(Pointer, ADropdownOffersItsOptionsOnScreenAndGoesWithItsOwner) {
+    auto& choice =
+        root.Add<Dropdown>("choice", keeneye::At(800, -480), {300, 80}, Dropdown::Look{.ListSortingOrder = 1});
+    choice.SetOptions({"one", "two", "three"});
+    choice.OnValueChanged.Subscribe(root, [this](int value) { clicks += std::to_string(value); });
+    Tap("choice");
+    Tap("option_2");
+    EXPECT_EQ(TextOf("choice"), "three");
+    EXPECT_EQ(clicks, "2");
+
+    Tap("choice");
+    choice.Root().Destroy();
+    EXPECT_FALSE(Shows("dropdown_list"));
+}
+
+}  // namespace
+}  // namespace keeneye
