@@ -5,6 +5,7 @@
 #include "game/frame/entry.h"
 #include "game/media/effects/simple_effects.h"
 #include "game/media/effects/ui_medal_conversion_effect.h"
+#include "game/frame/ui_splash_screen.h"
 #include "game/media/sound_source.h"
 #include "game/media/visual_effect.h"
 #include "game/ui/ui_inform_popup.h"
@@ -14,8 +15,8 @@
 namespace keeneye {
 namespace {
 
-void RegisterScreens([[maybe_unused]] UIManager& ui) {
-    // ui.Register<Controller, Window>("Prefabs/UI/Screens/Name", WhenHidden::Keep);
+void RegisterScreens(UIManager& ui) {
+    ui.Register<UISplashScreenController, UISplashScreen>("Prefabs/UI/Screens/Splash", WhenHidden::Destroy);
 }
 
 void RegisterPopups(UIPopupManager& popups) {

@@ -3,6 +3,8 @@
 // Slow to compile: include it from source files only, and json_fwd.h from headers.
 
 #include <array>
+#include <charconv>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -49,6 +51,8 @@ template <class T>
 void FromJson(const Json& value, std::optional<T>& out);
 template <class T>
 void FromJson(const Json& value, std::vector<T>& out);
+template <class Key, class T>
+void FromJson(const Json& value, std::map<Key, T>& out);
 
 template <class T>
     requires std::is_enum_v<T>
@@ -105,6 +109,25 @@ void ForEachMember(const Json& object, Visit visit) {
 template <class Visit>
 void ForEachMember(const Json& object, std::string_view key, Visit visit) {
     if (const Json* member = Find(object, key)) Within(key, [&] { ForEachMember(*member, visit); });
+}
+
+/// A member's name as the key of a map: the text itself, or the whole number that it spells.
+template <class Key>
+Key AsKey(const std::string& name) {
+    if constexpr (std::is_integral_v<Key>) {
+        Key number{};
+        const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
+        if (error != std::errc{} || end != name.data() + name.size()) throw Error("expected a number as the key");
+        return number;
+    } else {
+        return name;
+    }
+}
+
+template <class Key, class T>
+void FromJson(const Json& value, std::map<Key, T>& out) {
+    out.clear();
+    ForEachMember(value, [&](const std::string& name, const Json& member) { out[AsKey<Key>(name)] = As<T>(member); });
 }
 
 /// Calls `visit(element)` for each element of the list under `key`, which may be absent or null.

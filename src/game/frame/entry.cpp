@@ -15,7 +15,13 @@
 #include "game/catalog.h"
 #include "game/frame/asset_bundle_manager.h"
 #include "game/frame/localization_manager.h"
+#include "game/data/content.h"
+#include "game/data/dynamic_data.h"
+#include "game/frame/game_initial_loader.h"
 #include "game/frame/main_config.h"
+#include "game/home/quests/quest_manager.h"
+#include "game/server/google_play_manager.h"
+#include "game/server/server_manager.h"
 #include "game/frame/main_logger.h"
 #include "game/frame/resource_manager.h"
 #include "game/frame/sentry_logger.h"
@@ -55,6 +61,13 @@ struct Entry::Parts {
     Ref<VisualEffectManager> vfxManager;
     Ref<UIManager> uiManager;
     Ref<TooltipManager> tooltips;
+    Ref<FacebookManager> fbManager;
+    Ref<GooglePlayManager> gpManager;
+    Ref<GameInitialLoader> loader;
+    keeneye::Content content;
+    keeneye::DynamicData dynamicData;
+    ServerManager server;
+    std::optional<QuestManager> questManager;
 
     std::optional<std::map<std::string, std::string>> afData;
     bool isGameLoaded = false;
@@ -101,6 +114,11 @@ void Entry::CreateServices() {
     parts.vfxManager = root.Add<VisualEffectManager>("VFX", Stretch());
     parts.uiManager = root.Add<UIManager>("UIManager", Stretch());
     parts.tooltips = root.Add<TooltipManager>("Tooltips", Stretch());
+    parts.fbManager = root.Add<FacebookManager>("FB");
+    parts.gpManager = root.Add<GooglePlayManager>("GP");
+    // It stands by unused. Left active, it would report every return to the foreground a second time.
+    parts.gpManager->SetActive(false);
+    parts.loader = root.Add<GameInitialLoader>("Loader");
     RegisterCatalog();
 }
 
@@ -116,14 +134,45 @@ void Entry::InitFirebase() {
 }
 
 void Entry::StartLoading() {
-    // JOIN(loader): LeagueEnabled off, the parsers, FB.Init, then loader.Load with OnCompleteLoading, in place of this.
-    _parts->locale->Init();
-    UI().Init();
+    Content().Profile.LeagueEnabled = false;
+    Content().InitializeParsers();
+    FB().Init();
+    ReInit();
+}
+
+void Entry::ReInit() {
+    Entry& entry = Instance();
+    entry._parts->isGameLoaded = false;
+    Loader().Load([&entry](Seconds) { entry.StartRoutine(entry.OnCompleteLoading()); });
+}
+
+void Entry::OnServerConnected(const ConnectResponse& /*response*/) {
+    Loader().OnServerConnected();
+}
+
+Routine Entry::OnCompleteLoading() {
+    console::Info("Entry OnCompleteLoading");
+    FB().SendEvent("finishLoadingResources");
+    Popups().HideAll();
+    Sound().Init();
+    Content().ParsePlayerSettings();
+    // JOIN(ads): Ads().Init()
+    _parts->questManager.emplace().Init();
+    // JOIN(notifications): a new LocalPushManager and its Init(); then Pushes().Init with a token handler that does nothing.
+    co_await _parts->locale->UpdateLocalizationFromBackend();
+
+    DynamicData().GoldOnTree = Content().Profile.GoldOnTree;
+    UI().HideAllWindows();
+    // JOIN(home): UI().GetWindow<UIMainScreenController>()
+    Log(LogErrorType::Info, "Game was succesfully loaded");
+    _parts->isGameLoaded = true;
+    Server().StartServerSync();
 }
 
 void Entry::Update() {
     RunQueuedActions();
-    // JOIN(data): count the profile's PromoDuration down.
+    float& promoLeft = _parts->content.Profile.PromoDuration;
+    if (promoLeft > 0) promoLeft -= static_cast<float>(Time::Delta().count());
 }
 
 void Entry::OnApplicationFocus(bool /*focused*/) {
@@ -198,8 +247,39 @@ AssetBundleManagerQuillmoor& Entry::Bundles() {
     return *Instance()._parts->bundles;
 }
 
+FacebookManager& Entry::FB() {
+    return *Instance()._parts->fbManager;
+}
+
+GooglePlayManager& Entry::GP() {
+    return *Instance()._parts->gpManager;
+}
+
+ServerManager& Entry::Server() {
+    return Instance()._parts->server;
+}
+
+DynamicData& Entry::DynamicData() {
+    return Instance()._parts->dynamicData;
+}
+
+Content& Entry::Content() {
+    return Instance()._parts->content;
+}
+
+GameInitialLoader& Entry::Loader() {
+    return *Instance()._parts->loader;
+}
+
+QuestManager* Entry::Quests() {
+    std::optional<QuestManager>& quests = Instance()._parts->questManager;
+    return quests ? &*quests : nullptr;
+}
+
 const MainConfig* Entry::Config() {
-    return nullptr;  // JOIN(loader): the loader's configuration.
+    // The logger asks even while the services are being made.
+    const Ref<GameInitialLoader>& loader = Instance()._parts->loader;
+    return loader && loader->Config ? &*loader->Config : nullptr;
 }
 
 Pack& Entry::BuiltIn() {

@@ -2,8 +2,15 @@
 
 #include "engine/scene/node.h"
 #include "game/frame/entry.h"
+#include "game/server/server_manager.h"
 
 namespace keeneye {
+namespace {
+
+/// How long a closing game waits for its reports to reach the server.
+constexpr Seconds kLastReportsWait = 3s;
+
+}  // namespace
 
 Game::Game(const platform::Platform& platform, const platform::Services& services, const platform::Settings& settings,
            const GameOptions& options)
@@ -13,7 +20,8 @@ Game::Game(const platform::Platform& platform, const platform::Services& service
 
 void Game::Run() {
     _engine.RunWhile([this] { return !_engine.IsQuitting(); });
-    // JOIN(server): give the reports that are still waiting up to 3 s to go out.
+    const Seconds deadline = Time::Real() + kLastReportsWait;
+    _engine.RunWhile([deadline] { return Entry::Server().HasWaitingReports() && Time::Real() < deadline; });
 }
 
 }  // namespace keeneye

@@ -6,6 +6,8 @@
 #include "game/frame/entry.h"
 #include "platform/device.h"
 #include "platform/services.h"
+#include "game/frame/main_config.h"
+#include "game/server/server_manager.h"
 #include "platform/storage.h"
 
 namespace keeneye {
@@ -66,9 +68,8 @@ std::string LocalizationManager::GetDefault(const std::string& key) const {
 }
 
 void LocalizationManager::DownloadLocales(std::function<void(const std::string&)> callback) {
-    // JOIN(server): MakeRequest(Entry::Config()->GetServerUrl() + "/api/localization/"); an answer goes to callback (as
-    // "" after an HTTP error), a failure calls DownloadLocales(callback) again.
-    callback("");
+    const std::string url = Entry::Config()->GetServerUrl() + "/api/localization/";
+    StartRoutine(Entry::Server().MakeRequest(url, callback, Guarded([this, callback] { DownloadLocales(callback); })));
 }
 
 LocalizationLanguage LocalizationManager::GetCurrentLocale() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/unicode.h"
+#include "game/frame/utilities.h"
 
 namespace keeneye {
 namespace {
@@ -23,17 +24,8 @@ constexpr std::size_t Index(LocalizationLanguage language) {
     return static_cast<std::size_t>(language);
 }
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    for (std::size_t end = 0; (end = text.find(separator)) != std::string_view::npos; text.remove_prefix(end + 1)) {
-        pieces.push_back(text.substr(0, end));
-    }
-    pieces.push_back(text);
-    return pieces;
-}
-
 /// Empty beyond the end of a short row.
-std::string Cell(const std::vector<std::string_view>& cells, std::size_t column) {
+std::string Cell(const std::vector<std::string>& cells, std::size_t column) {
     return column < cells.size() ? CleanLocalizationValue(cells[column]) : "";
 }
 
@@ -50,10 +42,10 @@ std::string CleanLocalizationValue(std::string_view value) {
 }
 
 LocalizationTable::LocalizationTable(std::string_view text) {
-    const std::vector<std::string_view> rows = Split(text, '\n');
+    const std::vector<std::string> rows = StringUtil::Split(text, '\n');
     ReadHeader(rows.front());
     for (std::size_t row = 1; row < rows.size(); ++row) {
-        const std::vector<std::string_view> cells = Split(rows[row], '\t');
+        const std::vector<std::string> cells = StringUtil::Split(rows[row], '\t');
         const std::string key = Cell(cells, _keyColumn);
         for (Language& language : _languages) {
             std::string cell = Cell(cells, language.column);
@@ -63,8 +55,8 @@ LocalizationTable::LocalizationTable(std::string_view text) {
 }
 
 void LocalizationTable::Merge(std::string_view text) {
-    for (const std::string_view row : Split(text, '\n')) {
-        const std::vector<std::string_view> cells = Split(row, '\t');
+    for (const std::string_view row : StringUtil::Split(text, '\n')) {
+        const std::vector<std::string> cells = StringUtil::Split(row, '\t');
         const std::string key = Cell(cells, _keyColumn);
         for (const LocalizationLanguage updated : kServerLanguages) {
             Language& language = _languages[Index(updated)];
@@ -83,7 +75,7 @@ const std::string* LocalizationTable::Find(LocalizationLanguage language, const 
 void LocalizationTable::ReadHeader(std::string_view row) {
     for (std::size_t i = 0; i < _languages.size(); ++i) _languages[i].column = i + 1;
 
-    const std::vector<std::string_view> cells = Split(row, '\t');
+    const std::vector<std::string> cells = StringUtil::Split(row, '\t');
     for (std::size_t column = 0; column < cells.size(); ++column) {
         const auto contains = [&](std::string_view code) { return cells[column].find(code) != std::string_view::npos; };
         const auto named = std::ranges::find_if(

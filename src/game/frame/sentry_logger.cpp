@@ -1,6 +1,8 @@
 #include "game/frame/sentry_logger.h"
 
 #include "game/frame/entry.h"
+#include "game/frame/game_initial_loader.h"
+#include "game/server/server_manager.h"
 #include "platform/services.h"
 #include "platform/settings.h"
 
@@ -23,7 +25,10 @@ void SentryLogger::AddBreadcrumb(std::string_view message) {
 
 void SentryLogger::SendEvent(std::string level, std::string message) {
     platform::CrashEvent event{std::move(level), std::move(message), std::exchange(_breadCrumbs, {}), _detail};
-    // JOIN(server): with a login record, set event.userId to its Id and tag the event with the loader's country code.
+    if (const ServerDataOld* login = Entry::Server().ServerData()) {
+        event.userId = std::to_string(login->Id);
+        event.tags.emplace_back("country_code", Entry::Loader().CountryCode);
+    }
     Entry::Services().crashReports.CaptureEvent(event);
 }
 

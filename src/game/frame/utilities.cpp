@@ -32,6 +32,18 @@ int StringUtil::CalculateLength(const Label& label) {
                            static_cast<int>(label.Format.Size));
 }
 
+std::vector<std::string> StringUtil::Split(std::string_view s, char separator) {
+    std::vector<std::string> pieces(1);
+    for (const char c : s) {
+        if (c == separator) {
+            pieces.emplace_back();
+        } else {
+            pieces.back() += c;
+        }
+    }
+    return pieces;
+}
+
 bool StringUtil::IsEmail(std::string_view s) {
     return unicode::Matches(s, R"(^([\w\.\-]+)@([\w\-]+)((\.(\w){2,3})+)$)");
 }

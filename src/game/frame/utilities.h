@@ -26,6 +26,8 @@ int TryToInt(std::string_view s, int fallback = 0);
 int CalculateLength(std::string_view s, Font& font, int size);
 int CalculateLength(const Label& label);
 bool IsEmail(std::string_view s);
+/// Keeps empty pieces, so there is always one more than there are separators.
+std::vector<std::string> Split(std::string_view s, char separator);
 
 }  // namespace StringUtil
 

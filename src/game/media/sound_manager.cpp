@@ -7,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "game/frame/entry.h"
 #include "game/frame/resource_manager.h"
+#include "game/data/content.h"
 #include "game/media/sound_source.h"
 
 namespace keeneye {
@@ -72,13 +73,13 @@ void SoundManager::StopReplica() {
 void SoundManager::MuteSounds(bool isOn) {
     if (_ambientSoundSource) _ambientSoundSource->Mute(!isOn);
     for (const Ref<SoundSource>& source : _soundSources) source->Mute(!isOn);
-    // JOIN(content): Entry::Content().PlayerSettings.SetIsSoundsEnabled(isOn);
+    Entry::Content().Settings.SetSoundsEnabled(isOn);
 }
 
 void SoundManager::MuteMusic(bool isOn) {
     if (_musicSoundSource) _musicSoundSource->Mute(!isOn);
     if (_replicaSoundSource) _replicaSoundSource->Mute(!isOn);
-    // JOIN(content): Entry::Content().PlayerSettings.SetIsMusicEnabled(isOn);
+    Entry::Content().Settings.SetMusicEnabled(isOn);
 }
 
 void SoundManager::OnReplicaComplete(Object& owner, Action handler) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/node.h"
+#include "game/data/content.h"
 #include "game/frame/entry.h"
 
 namespace keeneye {
@@ -62,8 +63,8 @@ void SoundSource::Complete() {
 }
 
 void AudioSourceWrapper::Awake() {
-    // JOIN(content): if (auto* source = Root().Get<AudioSource>(); source &&
-    // !Entry::Content().PlayerSettings.IsMusicEnabled()) source->SetVolume(0);
+    auto* source = Root().Get<AudioSource>();
+    if (source && !Entry::Content().Settings.IsMusicEnabled()) source->SetVolume(0);
 }
 
 }  // namespace keeneye

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/core/event.h"
-#include "engine/core/json_fwd.h"
 #include "engine/routine/routine.h"
 #include "game/data/level_data.h"
 #include "game/data/vanity_data.h"
@@ -17,10 +16,15 @@
 
 namespace keeneye {
 
+namespace platform {
+struct HttpRequest;
+struct HttpResponse;
+}  // namespace platform
 class AuthManager;
 class QueueResolver;
-struct BaseResponse;
 struct ConnectResponse;
+struct ProcessQueueData;
+enum class ServerURL;
 
 enum class ServerManagerStatus {
     Idle,
@@ -54,6 +58,8 @@ struct ServerDataOld {
 class ServerManager : public Object {
 public:
     using FlagCallback = std::function<void(bool success)>;
+    using ConnectCallback = std::function<void(const ConnectResponse& answer)>;
+    using VersionCallback = std::function<void(const std::string& clientVersion, const std::string& countryCode)>;
     using RivalsCallback = std::function<void(std::vector<UserData> rivals)>;
 
     ServerManager();
@@ -61,7 +67,11 @@ public:
 
     /// Raised when the connect sequence has loaded the content and the profile.
     Event<> OnCompleteLoadingProfile;
+    /// Reserved: nothing raises these three yet.
+    Event<> OnServerResponse, OnServerRequest;
+    Event<ServerManagerStatus> OnStatusChanged;
     ServerManagerStatus Status = ServerManagerStatus::Idle;
+    ServerURL ServerType{};
     std::string URL;
 
     /// Starts afresh, signed out, on the server that the configuration names.
@@ -77,6 +87,23 @@ public:
     /// A plain GET of a full address, outside the queue. `onSuccess` gets any answer, also that of an HTTP error.
     /// With no connection the player is told so, and `onFail` runs when they close the message.
     Routine MakeRequest(std::string url, std::function<void(const std::string& text)> onSuccess, Action onFail);
+
+    /// Asks for the profile whenever 30 s have passed without one. A second call changes nothing while that runs.
+    void StartServerSync();
+    void ResetLastUpdateTime() { _lastUpdateTime = 0s; }
+    bool FacebookAuthorized() const;
+    /// True while a POST is queued or on its way.
+    bool HasWaitingReports() const { return _waitingPosts.use_count() > 1; }
+
+    // Signing in. A GET that has no `onFailed` is sent again and again until it is answered.
+
+    void GetClientVersionAndCountryCode(VersionCallback callback, Action onFailed = {});
+    /// Signs in, then loads the content and the profile. `callback` gets the sign-in answer, whatever its status.
+    /// The sequence ends in either `OnCompleteLoadingProfile` or `onFailed`.
+    Routine Connect(ConnectCallback callback, Action onFailed = {});
+    void GetContent(Action callback = {}, Action onFailed = {});
+    /// Goes out at once, past the queue.
+    void GetProfile(Action callback = {}, Action onFailed = {});
 
     // A match.
 
@@ -123,7 +150,37 @@ public:
     void SendEvent(AnalyticEventType type, const BaseAnalyticEvent& data, Action callback = {}, Action onFailed = {});
 
 private:
+    // server_transport.cpp
+    /// The reachability gate: true when the request may go out; otherwise it is failed.
+    bool CheckInternetConnection(const ProcessQueueData& request);
+    void Send(ProcessQueueData request);
+    void AddToQueue(ProcessQueueData request);
+    void Fail(Action onFailed);
+    Routine Pump(std::shared_ptr<QueueResolver> queue);
+    Routine Transfer(ProcessQueueData request);
+    platform::HttpRequest Authorized(std::string url) const;
+    bool IsError(const ProcessQueueData& request, const platform::HttpResponse& answer);
+    void HandleAnswer(const ProcessQueueData& request, const std::string& text);
+    std::string ForLog(const ProcessQueueData& request, std::string answerText) const;
+
+    // server_connect.cpp
+    Routine GetRefLink();
+    Routine ConnectStart(ConnectCallback callback, Action onFailed);
+    void ConnectEventHandler(const ConnectResponse& answer, const Action& onFailed);
+    void LoadContent(const Action& onFailed);
+    Routine ServerSync();
+
+    // server_endpoints.cpp
+    void OpenRoom(int roomId, FlagCallback callback = {}, Action onFailed = {});
+    void OpenWhatFollows(int girlId);
+
+    std::shared_ptr<QueueResolver> _queueResolver;
+    std::shared_ptr<AuthManager> _authManager;
     std::optional<ServerDataOld> _serverData;
+    RoutineHandle _sync;
+    Seconds _lastUpdateTime{0};
+    /// Each request of that kind holds a share until it is over, however it ends.
+    std::shared_ptr<void> _waitingPosts, _waitingProfiles;
 };
 
 }  // namespace keeneye

@@ -1,8 +1,20 @@
 #include "game/ui/ui_inform_popup.h"
 
+#include "game/frame/entry.h"
+#include "game/ui/ui_popup_manager.h"
 #include "game/ui/kit/kit.h"
 
 namespace keeneye {
+
+void ShowWarning(std::string titleKey, std::string messageKey, Action onConfirm, Action onCancel) {
+    const auto closing = [](Action then) -> PopupCallback {
+        return [then = std::move(then)](UIBasePopup&) {
+            if (then) then();
+        };
+    };
+    const InformPopupData data{InformPanel::Warning, std::move(titleKey), std::move(messageKey)};
+    Entry::Popups().ShowPopup(UIpopupType::INFORM, data, 1, closing(std::move(onConfirm)), closing(std::move(onCancel)));
+}
 
 void UIInformPopup::OnInit() {
     const auto& data = Data<InformPopupData>();

@@ -21,6 +21,9 @@ struct InformPopupData {
     std::string messageKey;
 };
 
+/// Opens the information popup as a warning. Either callback may be absent.
+void ShowWarning(std::string titleKey, std::string messageKey, Action onConfirm, Action onCancel);
+
 /// A title, a message and one or two buttons.
 class UIInformPopup final : public UIBasePopup {
 protected:

@@ -71,7 +71,7 @@ void UILoadingScreen::SetScale(float scale) {
 }
 
 void UILoadingScreen::Play(const std::string& clip) {
-    // JOIN(content): if (!Entry::Content().Settings.IsMusicEnabled()) return;
+    if (!Entry::Content().Settings.IsMusicEnabled()) return;
     _soundSource->SetClip(Entry::BuiltIn().Load<AudioClip>(clip));
     _soundSource->Play();
 }

@@ -52,10 +52,14 @@ void PlanNicknames(Plan& plan, const std::string& font) {
     plan.Add("nicknames", {nicknames.Dump()}, [=](Job& job) {
         const Glyphs glyphs(font);
         std::set<std::string> seen;
+        std::string lines;
         for (const Source& nickname : nicknames.Items()) {
             glyphs.Check(nickname.Text(), nickname.Place());
             if (!seen.insert(nickname.Text()).second) nickname.Fail("this nickname stands twice");
+            lines += (lines.empty() ? "" : "\n") + nickname.Text();
         }
+        job.Add(Pack::BuiltIn(), "nickname_database.txt", lines);
+        job.Register(ResourceList::BaseResources, Pack::BuiltIn(), "nickname_database", ResourceType::Text);
         job.AddServerFile("nicknames.json", nicknames.Dump());
     });
 }

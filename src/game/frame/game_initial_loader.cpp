@@ -1,0 +1,186 @@
+#include "game/frame/game_initial_loader.h"
+
+#include "engine/core/console.h"
+#include "engine/engine.h"
+#include "engine/routine/web_request.h"
+#include "game/data/content.h"
+#include "game/frame/asset_bundle_manager.h"
+#include "game/frame/async_util.h"
+#include "game/frame/entry.h"
+#include "game/frame/localization_manager.h"
+#include "game/frame/ui_splash_screen.h"
+#include "game/frame/utilities.h"
+#include "game/media/visual_effect_manager.h"
+#include "game/server/connection_failure.h"
+#include "game/server/server_manager.h"
+#include "game/ui/ui_inform_popup.h"
+#include "game/ui/ui_manager.h"
+#include "platform/attribution.h"
+#include "platform/device.h"
+#include "platform/services.h"
+#include "platform/settings.h"
+
+namespace keeneye {
+namespace {
+
+/// Below the configuration server.
+constexpr std::string_view MAIN_CONFIG_URL = "/Configs/{0}/{1}/{2}/main_config.json";
+constexpr std::size_t kVersionParts = 3;
+constexpr Seconds kCompletionPoll = 0.2s;
+constexpr Seconds kPackPoll = 0.5s;
+constexpr Seconds kPackWait = 60s;
+
+bool AreLevelPacksLoaded() {
+    bool loaded = true;
+    for (const LevelPtr& level : Entry::Content().Profile.Levels) {
+        ForEachPicture(*level, [&](const PictureStaticData& picture) {
+            loaded = loaded && Entry::Bundles().GetLoadingProgressForBundle(picture.ResourceID) >= 1;
+        });
+    }
+    return loaded;
+}
+
+}  // namespace
+
+std::optional<bool> IsUpdateRequired(std::string_view serverVersion, std::string_view clientVersion) {
+    if (serverVersion.empty()) return std::nullopt;
+    const auto server = StringUtil::Split(serverVersion, '.'), client = StringUtil::Split(clientVersion, '.');
+    for (std::size_t part = 0; part < kVersionParts; ++part) {
+        if (part >= server.size() || part >= client.size()) return std::nullopt;
+        const int theirs = StringUtil::TryToInt(server[part]), ours = StringUtil::TryToInt(client[part]);
+        if (theirs != ours) return theirs > ours;
+    }
+    return false;
+}
+
+void GameInitialLoader::Load(std::function<void(Seconds)> callback) {
+    _currentTime = Time::Now();
+    IsLoadingComplete ? ReInit() : Init();
+    Config.reset();
+    Entry::UI().GetWindow<UISplashScreenController>();
+    AsyncUtil::Execute(LoadConfig([this, callback = std::move(callback)] { callback(_currentTime); }));
+}
+
+void GameInitialLoader::Init() {
+    static_cast<LocalizationManager&>(Entry::Locale()).Init();
+    Entry::UI().Init(false);
+    StartAttribution();
+}
+
+void GameInitialLoader::ReInit() {
+    AsyncTool::Dispose();
+    Entry::UI().HideAllWindows();
+    static_cast<LocalizationManager&>(Entry::Locale()).Init();
+    Entry::UI().Init(true);
+    // What the interrupted game had put up would cover the splash screen and its messages.
+    Entry::UI().HideLoadscreen(true);
+    Entry::UI().Lock(false);
+}
+
+void GameInitialLoader::StartAttribution() {
+    Entry::Log("Starting attribution");
+    platform::Attribution& attribution = Entry::Services().attribution;
+    const auto logAs = [&attribution](const char* label) {
+        return [&attribution, label](const std::string& text) { attribution.Log(label, text); };
+    };
+    const auto keep = [log = logAs("onConversionDataSuccess")](const platform::ConversionData& data) {
+        std::string text;
+        for (const auto& [key, value] : data) text += Format(text.empty() ? "{0}={1}" : ", {0}={1}", key, value);
+        log(text);
+        Entry::AFData().emplace(data.begin(), data.end());
+    };
+    attribution.Start(Entry::Settings().attributionDeveloperKey, Entry::Settings().applicationId,
+                      {Entry::Instance().Guarded(keep), logAs("onConversionDataFail"), logAs("onAppOpenAttribution"),
+                       logAs("onAppOpenAttributionFailure")});
+}
+
+Routine GameInitialLoader::LoadConfig(Action callback) {
+    IsLoadingComplete = false;
+    Entry::Log(LogErrorType::Info, "Start loading main config");
+    const platform::Settings& settings = Entry::Settings();
+    const std::string url = settings.configUrl + Format(MAIN_CONFIG_URL, "Production",
+                                                        "CorvaneVudeVorEravazezarAndroid", settings.applicationVersion);
+    console::Info(url);
+    const HttpResponse answer = co_await WebRequest({.url = url});
+
+    Config = answer.Failed() ? std::nullopt : MainConfig::Parse(answer.body);
+    if (!Config) {
+        Entry::Log(LogErrorType::CriticalError, "There is no internet connection: " + answer.error + " " + answer.body);
+        co_return OfferToReconnect([this, callback] { StartRoutine(LoadConfig(callback)); });
+    }
+    if (!CheckServerWorks(callback)) co_return;
+
+    while (!IsLoadingComplete) co_await Wait(kCompletionPoll);
+    console::Info("IsLoadingComplete True");
+    callback();
+}
+
+bool GameInitialLoader::CheckServerWorks(const Action& reloadCallback) {
+    Entry::Log("Check technical work on the server");
+    if (!Config->isServerWorksInProgress) {
+        CheckInternet([this] { CheckClientVersion(); });
+        return true;
+    }
+    Entry::Log(LogErrorType::CriticalError, "Technical work in progress");
+    const Action retry = [this, reloadCallback] { AsyncUtil::Execute(LoadConfig(reloadCallback)); };
+    ShowWarning("warning_label", "server_works_in_progress", retry, retry);
+    return false;
+}
+
+void GameInitialLoader::CheckInternet(const Action& success) {
+    if (Entry::Services().device.IsNetworkReachable()) return success();
+    const Action retry = [this, success] { CheckInternet(success); };
+    ShowWarning("warning_label", "no_connection_description", retry, retry);
+}
+
+void GameInitialLoader::CheckClientVersion() {
+    Entry::Server().Init();
+    Entry::Server().GetClientVersionAndCountryCode(
+        [this](const std::string& version, const std::string& country) { OnVersion(version, country); },
+        [this] { OfferToReconnect([this] { CheckClientVersion(); }); });
+}
+
+void GameInitialLoader::OnVersion(const std::string& serverVersion, const std::string& countryCode) {
+    CountryCode = countryCode;
+    Entry::Bundles().Initialize(CountryCode);
+    const std::string& version = Entry::Settings().applicationVersion;
+    Entry::LogFormat(LogErrorType::Info, "Client version: {0}, Actual client version: {1}. Country code: {2}", version,
+                     serverVersion, CountryCode);
+
+    const std::optional<bool> outdated = IsUpdateRequired(serverVersion, version);
+    if (!outdated) {
+        Entry::LogFormat(LogErrorType::CriticalError,
+                         "Can't parse and check client version, client version = {0}, actual version = {1}", version,
+                         serverVersion);
+    } else if (*outdated) {
+        const auto openStore = [] { Entry::Services().device.OpenUrl(Entry::Settings().storeUrl); };
+        ShowWarning("warning_label", "update_version", openStore, [] { Engine::Current().Quit(); });
+        console::Error("Not Actual Version!");
+    }
+}
+
+void GameInitialLoader::OnServerConnected() {
+    console::Info("OnServerConnected");
+    static_cast<VisualEffectManager&>(Entry::VFX()).Init();
+    // JOIN(tutorial): Entry::Tutorial().Init()
+    Entry::Server().OnCompleteLoadingProfile.Subscribe(*this, [this] {
+        console::Info("OnCompleteLoadingProfile event called");
+        StartRoutine(WaitForLevelPacks());
+    });
+}
+
+Routine GameInitialLoader::WaitForLevelPacks() {
+    for (Seconds timeLeft = kPackWait; timeLeft > 0s; timeLeft -= kPackPoll) {
+        co_await WaitRealtime(kPackPoll);
+        IsLoadingComplete = AreLevelPacksLoaded();
+        console::Info(Format("IsLoadingComplete {0}", IsLoadingComplete));
+        if (IsLoadingComplete) {
+            _currentTime = Time::Now();
+            co_return;
+        }
+    }
+    // The pack manager goes on trying by itself.
+    OfferToReconnect([this] { StartRoutine(WaitForLevelPacks()); });
+}
+
+}  // namespace keeneye

@@ -1,0 +1,76 @@
+#include "game/frame/ui_splash_screen.h"
+
+#include "engine/core/random.h"
+#include "game/frame/asset_bundle_manager.h"
+#include "game/frame/async_util.h"
+#include "game/frame/entry.h"
+#include "game/frame/localization_manager.h"
+#include "game/frame/main_config.h"
+#include "game/media/sound_manager.h"
+#include "game/server/connection_failure.h"
+#include "game/server/facebook_manager.h"
+#include "game/server/server_manager.h"
+#include "game/ui/buttons.h"
+#include "game/ui/ui_manager.h"
+#include "game/ui/ui_progress_bar.h"
+#include "platform/services.h"
+#include "platform/social_network.h"
+
+namespace keeneye {
+namespace {
+
+constexpr int kLoadingLabels = 11;
+
+float DownloadProgress() {
+    // A maintenance notice need not list any packs, and a list of none would count as complete.
+    const MainConfig* config = Entry::Config();
+    return config && !config->isServerWorksInProgress ? Entry::Bundles().LoadProgress() : 0;
+}
+
+void SignIn() {
+    const auto onAnswer = [](const ConnectResponse& answer) {
+        Entry::UI().Lock(false);
+        Entry::OnServerConnected(answer);
+    };
+    AsyncUtil::Execute(Entry::Server().Connect(onAnswer, [] { OfferToReconnect(SignIn); }));
+}
+
+}  // namespace
+
+void UISplashScreenController::InitWindow(Node& window) {
+    window.Get<UISplashScreen>()->Initialize(this);
+}
+
+void UISplashScreen::Initialize(UISplashScreenController* controller) {
+    UIBaseWindow::Initialize(controller);
+    SetVisualState(SplashScreenState::Loading);
+    if (!Entry::Services().social.IsInitialized()) Entry::FB().Init();
+    Entry::Sound().PlayMusic("loading_theme");
+    _facebookButton->SetActive(false);
+    StartRoutine(UpdateLoadProgress());
+}
+
+void UISplashScreen::SetVisualState(SplashScreenState state) {
+    _loadingTransform->SetActive(state == SplashScreenState::Loading);
+    _menuTransform->SetActive(state == SplashScreenState::Login);
+}
+
+std::string UISplashScreen::RandomProgressText() {
+    return Entry::Locale().Get(Format("loading_label_{0}", Random().Range(0, kLoadingLabels)));
+}
+
+Routine UISplashScreen::UpdateLoadProgress() {
+    co_await WaitUntil([] { return Entry::Config() != nullptr; });
+    const std::string label = RandomProgressText();
+    for (float progress = 0; progress < 1;) {
+        progress = DownloadProgress();
+        _progressBar->SetProgress(progress);
+        const int percentage = progress > 0 ? static_cast<int>(progress * 100) : 0;
+        _progressBar->SetText(percentage > 0 ? Format("{0}: {1}%", label, percentage) : label);
+        co_await NextFrame();
+    }
+    _progressBar->SetText(RandomProgressText());
+    SignIn();
+}
+
+}  // namespace keeneye

@@ -1,0 +1,286 @@
+// What the game asks of its server once it is signed in: one path, one body and one answer rule each.
+
+#include <algorithm>
+#include <ranges>
+
+#include <fmt/format.h>
+
+#include "engine/core/console.h"
+#include "engine/core/random.h"
+#include "game/data/content.h"
+#include "game/frame/entry.h"
+#include "game/frame/static_consts.h"
+#include "game/home/quests/quest_manager.h"
+#include "game/server/requests.h"
+#include "game/server/server_manager.h"
+#include "platform/storage.h"
+
+namespace keeneye {
+namespace {
+
+using namespace requests;
+
+constexpr std::string_view kMatchIdKey = "CurrentMatchId";
+constexpr int kDropoutOpponents = 2;
+
+Json NoFields() {
+    return Json::object();
+}
+
+/// A version 4 GUID.
+std::string NewMatchId() {
+    const std::uint64_t high = Random().Next(), low = Random().Next();
+    return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:012x}", high >> 32, high >> 16 & 0xFFFF, high & 0xFFF,
+                       0x8000 | low >> 50, low & 0xFFFF'FFFF'FFFF);
+}
+
+/// One opponent fewer in every round.
+void SetDropoutOpponents(LevelStaticData& level) {
+    std::vector<RoundStaticData*> rounds;
+    for (RoundStaticData& round : level.Rounds) rounds.push_back(&round);
+    std::ranges::sort(rounds, {}, &RoundStaticData::Order);
+    for (int opponents = kDropoutOpponents; RoundStaticData * round : rounds) round->OpponentsCount = opponents--;
+}
+
+UserData ToRival(const ServerLeagueBot& sent) {
+    UserData rival = sent.ToUserData();
+    rival.Nickname = rival.Nickname.substr(0, rival.Nickname.find(' '));
+    return rival;
+}
+
+bool HasLastOutfit(const ProfileGirlData& girl) {
+    return girl.Progress >= StaticConsts::GIRL_MAX_PROGRESS;
+}
+
+/// Counts the coins towards the quests before the callback runs.
+Action CollectingCoins(int coins, Action callback) {
+    return [coins, callback = std::move(callback)] {
+        AdvanceQuests(QuestGoalType::CollectCoins, coins);
+        Call(callback);
+    };
+}
+
+Action Logging(std::string line, Action callback) {
+    return [line = std::move(line), callback = std::move(callback)] {
+        Entry::Log(LogErrorType::Info, line);
+        Call(callback);
+    };
+}
+
+}  // namespace
+
+std::string ServerManager::CurrentMatchId() const {
+    return Entry::Preferences().GetString(kMatchIdKey);
+}
+
+void ServerManager::StartMatch(LevelPtr level, RivalsCallback callback, Action onFailed) {
+    const std::string matchId = NewMatchId();
+    console::Info(matchId);
+    Entry::Preferences().SetString(kMatchIdKey, matchId);
+
+    const auto onSuccess = [level, callback](const StartMatchResponse& answer) {
+        // Not the profile's current level: any answer since the match began may have rebuilt that.
+        if (level->Type == LevelType::Dropout) SetDropoutOpponents(*level);
+        std::vector<UserData> rivals;
+        for (const ServerLeagueBot& rival : answer.rivals) rivals.push_back(ToRival(rival));
+        answer.ParseProfile();
+        Call(callback, std::move(rivals));
+    };
+    Send(Post("/api/start_match/", {{"match_id", matchId}, {"is_special", level->IsRare}},
+              UnlessRefused<StartMatchResponse>(onSuccess, onFailed), onFailed));
+}
+
+void ServerManager::StartRound(int roundId, Action callback, Action onFailed) {
+    Send(Always("/api/start_round/", {{"match_id", CurrentMatchId()}, {"round_id", roundId}}, callback, onFailed));
+}
+
+void ServerManager::FinishPicture(const FinishPictureData& data, Action callback, Action onFailed) {
+    const Json body{{"match_id", CurrentMatchId()},
+                    {"picture_id", data.picId},
+                    {"spent_coins_fines", data.spendCoins},
+                    {"wrong_clicks", data.wrongClicks},
+                    {"spent_coins_hints", data.hintCoins},
+                    {"g_medals", data.medals},
+                    {"hints", data.hints},
+                    {"differences_id", data.foundedDifferences},
+                    {"is_shown_difference", data.showenDifs},
+                    {"bot_1_g_medals", data.bot_1_g_medals},
+                    {"bot_2_g_medals", data.bot_2_g_medals},
+                    {"bot_1_found_differences", data.bot_1_found_differences},
+                    {"bot_2_found_differences", data.bot_2_found_differences},
+                    {"bot_1_is_opened_difference", data.bot_1_is_opened_difference},
+                    {"bot_2_is_opened_difference", data.bot_2_is_opened_difference}};
+    Send(OnSuccess("/api/finish_picture/", body, callback, onFailed));
+}
+
+void ServerManager::FinishRound(const FinishRoundData& data, Action callback, Action onFailed) {
+    const Json body{{"match_id", CurrentMatchId()},
+                    {"g_medals", data.medalsCount},
+                    {"g_stars", data.starsCount},
+                    {"total_g_medals", data.total_g_medals},
+                    {"place", data.place},
+                    {"bot_1_total_differences", data.bot_1_total_differences},
+                    {"bot_2_total_differences", data.bot_2_total_differences},
+                    {"bot_1_total_medals", data.bot_1_total_medals},
+                    {"bot_2_total_medals", data.bot_2_total_medals},
+                    {"bot_1_place", data.bot_1_place},
+                    {"bot_2_place", data.bot_2_place},
+                    {"total_wrong_clicks", data.total_wrong_clicks},
+                    {"total_spent_coins_fines", data.total_spent_coins_fines},
+                    {"total_differences", data.total_differences},
+                    {"total_spent_coins_hints", data.total_spent_coins_hints},
+                    {"total_g_stars", data.total_g_stars},
+                    {"total_hints", data.total_hints},
+                    {"rounds", data.round_order}};
+    Send(Always("/api/finish_round/", body, callback, onFailed));
+}
+
+void ServerManager::CompleteMatch(const CompleteMatchData& data, Action callback, Action onFailed) {
+    const Json body{{"match_id", CurrentMatchId()},
+                    {"medals_count", data.medalsCount},
+                    {"is_win", data.isWin},
+                    {"result", data.result},
+                    {"total_differences", data.foundedDifCount},
+                    {"total_wrong_clicks", data.missClicksCount},
+                    {"total_hints", data.hints},
+                    {"total_spent_coins_hints", data.hintsCoins},
+                    {"total_spent_coins_fines", data.finesCoins},
+                    {"is_special", data.isSpecial},
+                    {"stars_count", data.starsCount},
+                    {"girl_id", data.girlId}};
+    Entry::Preferences().DeleteKey(kMatchIdKey);
+    const auto onSuccess = [this, girlId = data.girlId, callback] {
+        OpenWhatFollows(girlId);
+        Call(callback);
+    };
+    Send(OnSuccess("/api/complete_match/", body, onSuccess, onFailed));
+}
+
+/// After a girl's last outfit comes the other girl of her room, and after both of them the next room.
+void ServerManager::OpenWhatFollows(int girlId) {
+    const Content& content = Entry::Content();
+    const ProfileGirlData* girl = content.Profile.FindGirl(girlId);
+    if (girl && !HasLastOutfit(*girl)) return;
+    const auto room = std::ranges::find_if(
+        content.Rooms, [&](const RoomData& candidate) { return std::ranges::count(candidate.Girls, girlId) > 0; });
+    if (!girl || room == content.Rooms.end()) {
+        return Entry::LogFormat(LogErrorType::NotCriticalError, "Girl {0} is missing from the {1}", girlId,
+                                girl ? "rooms" : "profile");
+    }
+
+    const auto otherPlace = std::ranges::find_if(room->Girls, [&](int id) { return id != girlId; });
+    const int otherId = otherPlace == room->Girls.end() ? 0 : *otherPlace;
+    const ProfileGirlData* other = content.Profile.FindGirl(otherId);
+    if (!other) return OpenGirl(otherId);
+    if (!HasLastOutfit(*other) || content.Profile.Rooms.size() >= content.Rooms.size()) return;
+
+    const RoomData& next = content.Rooms[content.Profile.Rooms.size()];
+    OpenRoom(next.Id);
+    if (!next.Girls.empty()) OpenGirl(next.Girls.front());
+}
+
+void ServerManager::OpenHint(const std::string& pictureId, int differenceId, FlagCallback callback, Action onFailed) {
+    console::Info(CurrentMatchId());
+    const Json body{{"match_id", CurrentMatchId()}, {"picture_id", pictureId}, {"difference_id", differenceId}};
+    Send(WithFlag("/api/open_hint/", body, callback, onFailed));
+}
+
+void ServerManager::PayMissPenalty(FlagCallback callback, Action onFailed) {
+    Send(WithFlag("/api/pay_miss_penalty/", {{"match_id", CurrentMatchId()}}, callback, onFailed));
+}
+
+void ServerManager::ResetLoseTimer(Action callback, Action onFailed) {
+    Send(OnSuccess("/api/reset_lose_timer/", NoFields(), callback, onFailed));
+}
+
+void ServerManager::UpgradeVanity(VanityType type, Action callback, Action onFailed) {
+    Send(Always("/api/upgrade_vanity_item/", {{"id", type}}, callback, onFailed));
+}
+
+void ServerManager::SelectVanity(VanityType type, int gradeIndex, Action callback, Action onFailed) {
+    Send(Always("/api/select_vanity_item/", {{"id", type}, {"grade_index", gradeIndex}}, callback, onFailed));
+}
+
+void ServerManager::GetTreeGold(Action callback, Action onFailed) {
+    Send(OnSuccess("/api/get_tree_gold/", NoFields(), CollectingCoins(1, callback), onFailed));
+}
+
+void ServerManager::GetMoneyboxGold(Action callback, Action onFailed) {
+    const int coins = Entry::Content().Profile.BoxCoins;
+    Send(OnSuccess("/api/get_box_coin/", NoFields(), CollectingCoins(coins, callback), onFailed));
+}
+
+void ServerManager::BuyPresent(int girlId, int presentId, FlagCallback callback, Action onFailed) {
+    Send(WithFlag("/api/girl/present/", {{"girl_id", girlId}, {"present_id", presentId}}, callback, onFailed));
+}
+
+void ServerManager::OpenGirl(int girlId, FlagCallback callback, Action onFailed) {
+    Send(WithFlag("/api/girl/", {{"girl_id", girlId}}, callback, onFailed));
+}
+
+void ServerManager::OpenRoom(int roomId, FlagCallback callback, Action onFailed) {
+    Send(WithFlag("/api/room/", {{"room_id", roomId}}, callback, onFailed));
+}
+
+void ServerManager::IncrementServerTime(int seconds, Action callback, Action onFailed) {
+    Send(OnSuccess("/api/inc_server_time/", {{"seconds", seconds}}, callback, onFailed));
+}
+
+void ServerManager::TakeVideoReward(VideoRewardType type, Action callback, Action onFailed) {
+    Send(OnSuccess("/api/take_video_reward/", {{"reward_type", type}}, callback, onFailed));
+}
+
+void ServerManager::TakeVideoReward(Action callback, Action onFailed) {
+    Send(OnSuccess("/api/take_video_reward/", NoFields(), callback, onFailed));
+}
+
+void ServerManager::AdView(Action callback, Action onFailed) {
+    Send(OnSuccess("/api/ad_view/", NoFields(), callback, onFailed));
+}
+
+void ServerManager::ChangeProfileData(const std::optional<std::string>& icon,
+                                      const std::optional<std::string>& nickname, Action callback, Action onFailed) {
+    const Json body{{"icon", OrNull(icon)}, {"nickname", OrNull(nickname)}};
+    Send(OnSuccess("/api/profile_update/", body, callback, onFailed));
+}
+
+void ServerManager::ResetProgress(Action callback, Action onFailed) {
+    Send(OnSuccess("/api/reset_progress/", NoFields(), callback, onFailed));
+}
+
+void ServerManager::CompleteTutorialStep(int stepId, Action callback, Action onFailed) {
+    Send(OnSuccess("/api/complete_tutorial/", {{"tutorial_step_id", stepId}}, callback, onFailed));
+}
+
+void ServerManager::ShowChangeLeaguePopup(Action callback, Action onFailed) {
+    Send(OnSuccess("/api/show_change_league_popup/", NoFields(), callback, onFailed));
+}
+
+void ServerManager::ChangeShowRateUs(bool successfullyShown, Action callback, Action onFailed) {
+    Send(OnSuccess("/api/change_show_rate_us/", {{"disabled", successfullyShown}}, callback, onFailed));
+}
+
+void ServerManager::SendEmail(const std::string& subject, const std::string& body, Action callback, Action onFailed) {
+    Send(OnSuccess("/api/send_email/", {{"subject", subject}, {"body", body}}, callback, onFailed));
+}
+
+void ServerManager::UpdateQuestGoal(int goalId, int goalProgress, Action callback, Action onFailed) {
+    const Json body{{"goal_id", goalId}, {"goal_progress", static_cast<double>(goalProgress)}};
+    const std::string line = Format("Update quest goal {0} with progress {1}", goalId, goalProgress);
+    Send(OnSuccess("/api/update_quest_goal/", body, Logging(line, callback), onFailed));
+}
+
+void ServerManager::TakeQuestReward(int questId, Action callback, Action onFailed) {
+    const std::string line = Format("Take reward for quest {0}", questId);
+    Send(OnSuccess("/api/take_quest_reward/", {{"quest_id", questId}}, Logging(line, callback), onFailed));
+}
+
+void ServerManager::TakeReward(int rewardId, Action callback, Action onFailed) {
+    Send(OnSuccess("/api/take_reward/", {{"reward_id", rewardId}}, callback, onFailed));
+}
+
+void ServerManager::WatchComics(int comicsID, Action callback, Action onFailed) {
+    Send(OnSuccess("/api/watch_comics/", {{"comics_id", comicsID}}, callback, onFailed));
+}
+
+}  // namespace keeneye

@@ -1,0 +1,171 @@
+// The server client's state, its queue and its transfers.
+
+#include "engine/core/console.h"
+#include "engine/routine/web_request.h"
+#include "engine/tween/tween.h"
+#include "game/data/content.h"
+#include "game/frame/async_util.h"
+#include "game/frame/entry.h"
+#include "game/frame/main_config.h"
+#include "game/server/auth_manager.h"
+#include "game/server/connection_failure.h"
+#include "game/server/requests.h"
+#include "game/server/server_manager.h"
+#include "platform/device.h"
+#include "platform/services.h"
+
+namespace keeneye {
+namespace {
+
+using requests::Call;
+
+constexpr int kServiceUnavailable = 503;
+
+bool IsPost(const ProcessQueueData& request) {
+    return request.type == RequestType::post;
+}
+
+std::string FireLine(const ProcessQueueData& request, std::string_view stage) {
+    return (IsPost(request) ? "Post " : "Get ") + std::string(stage) + " " + request.path;
+}
+
+}  // namespace
+
+ServerManager::ServerManager() : _waitingPosts(std::make_shared<bool>()), _waitingProfiles(std::make_shared<bool>()) {}
+
+ServerManager::~ServerManager() = default;
+
+void ServerManager::Init() {
+    _serverData.emplace();
+    Entry::Log(std::string("Server type: ") + (ServerType == ServerURL::Test ? "Test" : "Production"));
+    Clear();
+    const MainConfig* config = Entry::Config();
+    if (config && (config->ServerType == ServerURL::Production || config->ServerType == ServerURL::Test)) {
+        ServerType = config->ServerType;
+        URL = config->GetServerUrl();
+    }
+    Status = ServerManagerStatus::Inited;
+    _queueResolver = std::make_shared<QueueResolver>();
+    StartRoutine(Pump(_queueResolver));
+}
+
+void ServerManager::Clear() {
+    Status = ServerManagerStatus::Idle;
+    _authManager = std::make_shared<AuthManager>(Entry::Services().cloud, Entry::Services().gameServices);
+}
+
+UtcTime ServerManager::Time() const {
+    return Entry::Content().Profile.UtcNow();
+}
+
+bool ServerManager::FacebookAuthorized() const {
+    return _authManager && _authManager->IsAuth;
+}
+
+Routine ServerManager::MakeRequest(std::string url, std::function<void(const std::string&)> onSuccess, Action onFail) {
+    const HttpResponse answer = co_await WebRequest(Authorized(std::move(url)));
+    if (!answer.IsNetworkError()) {
+        Call(onSuccess, answer.body);
+        co_return;
+    }
+    Entry::Log(LogErrorType::CriticalError, "There is no internet connection");
+    OfferToReconnect(std::move(onFail));
+}
+
+bool ServerManager::CheckInternetConnection(const ProcessQueueData& request) {
+    if (Entry::Services().device.IsNetworkReachable()) return true;
+    Fail(request.onFailed);
+    return false;
+}
+
+void ServerManager::Send(ProcessQueueData request) {
+    if (CheckInternetConnection(request)) AddToQueue(std::move(request));
+}
+
+void ServerManager::AddToQueue(ProcessQueueData request) {
+    if (!_queueResolver) return Fail(request.onFailed);
+    if (IsPost(request)) request.ticket = _waitingPosts;
+    _queueResolver->AddToQueue(std::move(request));
+}
+
+/// In the next frame, so that a caller never hears of the failure before it has finished setting up its wait.
+void ServerManager::Fail(Action onFailed) {
+    if (onFailed) tween::After(*this, 0s, std::move(onFailed)).InRealTime();
+}
+
+/// A queue that `Init` has replaced still sends what it holds.
+Routine ServerManager::Pump(std::shared_ptr<QueueResolver> queue) {
+    while (queue == _queueResolver || !queue->IsEmpty()) {
+        if (std::optional<ProcessQueueData> request = queue->TakeNext()) {
+            const bool showsBody = IsPost(*request) && !request->isSecret;
+            console::Info(FireLine(*request, "fire") + (showsBody ? " " + request->body : ""));
+            StartRoutine(Transfer(std::move(*request)));
+        }
+        co_await NextFrame();
+    }
+}
+
+Routine ServerManager::Transfer(ProcessQueueData request) {
+    HttpRequest http = Authorized(URL + request.path);
+    if (IsPost(request)) http.method = HttpRequest::Method::Post;
+    http.body = request.body;
+    const HttpResponse answer = co_await WebRequest(std::move(http));
+    co_await NextFrame();
+
+    if (!IsError(request, answer)) {
+        HandleAnswer(request, answer.body);
+    } else if (IsPost(request) || request.onFailed) {
+        Call(request.onFailed);
+    } else {
+        AsyncUtil::Execute(Transfer(std::move(request)));
+    }
+}
+
+HttpRequest ServerManager::Authorized(std::string url) const {
+    HttpRequest request{.url = std::move(url), .headers = {{"Content-Type", "application/json"}}};
+    if (_serverData && !_serverData->AccessToken.empty()) {
+        request.headers.emplace_back("Authorization", "Bearer " + _serverData->AccessToken);
+    }
+    return request;
+}
+
+bool ServerManager::IsError(const ProcessQueueData& request, const HttpResponse& answer) {
+    if (answer.status == kServiceUnavailable) {
+        for (ProcessQueueData& dropped : _queueResolver->Reset()) Fail(std::move(dropped.onFailed));
+    } else if (answer.Failed()) {
+        Entry::LogFormat(LogErrorType::BaseServerError, "Encounted {0} error: {1} Response = {2} URL = {3}",
+                         answer.IsHttpError() ? "HTTP" : "Network", answer.error, ForLog(request, answer.body),
+                         URL + request.path);
+    }
+    return answer.Failed();
+}
+
+void ServerManager::HandleAnswer(const ProcessQueueData& request, const std::string& text) {
+    Action step;
+    try {
+        const Json answer = text.empty() ? Json() : json::Parse(text);
+        if (!answer.is_null()) step = request.read(answer);
+    } catch (const json::Error& error) {
+        Entry::Log(LogErrorType::BaseServerError,
+                   IsPost(request) ? "Json parsing error " + request.path + " : " + ForLog(request, text)
+                                   : Format("Json parsing error. path={0}, message={1}", request.path, error.what()));
+    }
+    if (!step) return Call(request.onFailed);
+
+    if (request.requestEndedCallback) console::Info(FireLine(request, "fire ended"));
+    Call(console::Contain(step) ? request.requestEndedCallback : request.onFailed);
+}
+
+/// An answer's text without its secrets. An error page may well echo the request's headers.
+std::string ServerManager::ForLog(const ProcessQueueData& request, std::string answerText) const {
+    constexpr std::string_view kHidden = "(hidden)";
+    if (request.isSecret) return std::string(kHidden);
+    const std::string& token = _serverData->AccessToken;
+    if (token.empty()) return answerText;
+    for (auto at = answerText.find(token); at != std::string::npos; at = answerText.find(token, at + kHidden.size())) {
+        answerText.replace(at, token.size(), kHidden);
+    }
+    return answerText;
+}
+
+}  // namespace keeneye
