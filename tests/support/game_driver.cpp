@@ -42,16 +42,20 @@ GameSetup PlayerAtLevel(int level) {
 
 struct GameDriver::Backend {
     Backend(const GameSetup& setup, platform::TestPlatform& platform)
-        : server({.content_dir = ContentFolder(),
-                  .data_dir = scratch.path,
-                  .now = [&platform] { return static_cast<std::int64_t>(platform.clock.UtcNow().time_since_epoch() / 1s); },
-                  .seed = 1,
-                  .log = [&platform](const std::string& line) { platform.console.Write(platform::Severity::Warning, line); },
-                  .sync_to_disk = false,
-                  .rules_patch = setup.rulesPatch,
-                  .on_new_player = [edits = setup.playerEdits](backend::Player& player) {
-                      for (const PlayerEdit& edit : edits) edit(player);
-                  }}) {}
+        : server(
+              {.content_dir = ContentFolder(),
+               .data_dir = scratch.path,
+               .now =
+                   [&platform] { return static_cast<std::int64_t>(platform.clock.UtcNow().time_since_epoch() / 1s); },
+               .seed = 1,
+               .log =
+                   [&platform](const std::string& line) { platform.console.Write(platform::Severity::Warning, line); },
+               .sync_to_disk = false,
+               .rules_patch = setup.rulesPatch,
+               .on_new_player =
+                   [edits = setup.playerEdits](backend::Player& player) {
+                       for (const PlayerEdit& edit : edits) edit(player);
+                   }}) {}
 
     TemporaryFolder scratch;
     backend::LocalServer server;

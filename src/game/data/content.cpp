@@ -32,30 +32,52 @@ std::string Today() {
 
 }  // namespace
 
-bool Content::PlayerSettings::IsMusicEnabled() const { return IsOn(kMusicKey); }
+bool Content::PlayerSettings::IsMusicEnabled() const {
+    return IsOn(kMusicKey);
+}
 
-bool Content::PlayerSettings::IsSoundsEnabled() const { return IsOn(kSoundsKey); }
+bool Content::PlayerSettings::IsSoundsEnabled() const {
+    return IsOn(kSoundsKey);
+}
 
-bool Content::PlayerSettings::IsNotificationsEnabled() const { return IsOn(kNotificationsKey); }
+bool Content::PlayerSettings::IsNotificationsEnabled() const {
+    return IsOn(kNotificationsKey);
+}
 
-void Content::PlayerSettings::SetMusicEnabled(bool enabled) { Switch(kMusicKey, enabled); }
+void Content::PlayerSettings::SetMusicEnabled(bool enabled) {
+    Switch(kMusicKey, enabled);
+}
 
-void Content::PlayerSettings::SetSoundsEnabled(bool enabled) { Switch(kSoundsKey, enabled); }
+void Content::PlayerSettings::SetSoundsEnabled(bool enabled) {
+    Switch(kSoundsKey, enabled);
+}
 
-void Content::PlayerSettings::SetNotificationsEnabled(bool enabled) { Switch(kNotificationsKey, enabled); }
+void Content::PlayerSettings::SetNotificationsEnabled(bool enabled) {
+    Switch(kNotificationsKey, enabled);
+}
 
 Content::Content() = default;
 Content::~Content() = default;
 
-VanityData* Content::FindVanity(VanityType id) { return FindBy(Vanity, &VanityData::Id, id); }
+VanityData* Content::FindVanity(VanityType id) {
+    return FindBy(Vanity, &VanityData::Id, id);
+}
 
-const ShopPackInfo* Content::FindShopPack(int id) const { return FindBy(ShopPacks, &ShopPackInfo::Id, id); }
+const ShopPackInfo* Content::FindShopPack(int id) const {
+    return FindBy(ShopPacks, &ShopPackInfo::Id, id);
+}
 
-const LeagueData* Content::FindLeague(int id) const { return FindBy(League, &LeagueData::Id, id); }
+const LeagueData* Content::FindLeague(int id) const {
+    return FindBy(League, &LeagueData::Id, id);
+}
 
-const RoomData* Content::FindRoom(int id) const { return FindBy(Rooms, &RoomData::Id, id); }
+const RoomData* Content::FindRoom(int id) const {
+    return FindBy(Rooms, &RoomData::Id, id);
+}
 
-const GirlData* Content::FindGirl(int id) const { return FindBy(Girls, &GirlData::Id, id); }
+const GirlData* Content::FindGirl(int id) const {
+    return FindBy(Girls, &GirlData::Id, id);
+}
 
 void Content::InitializeParsers() {
     if (!_profileParsers.empty()) return;
@@ -85,7 +107,9 @@ void Content::ParsePlayerSettings() {
     Entry::Sound().MuteSounds(Settings.IsSoundsEnabled());
 }
 
-bool Content::WasPromoShown() const { return IsOn(kPromoShownKey); }
+bool Content::WasPromoShown() const {
+    return IsOn(kPromoShownKey);
+}
 
 void Content::MarkPromoShown() {
     Switch(kPromoShownKey, true);

@@ -4,8 +4,8 @@
 #include "game/data/parsers.h"
 #include "game/data/server_content.h"
 #include "game/frame/entry.h"
-#include "game/frame/utilities.h"
 #include "game/frame/resource_manager.h"
+#include "game/frame/utilities.h"
 
 namespace keeneye {
 namespace {
@@ -42,7 +42,7 @@ struct ContentBalanceParser final : ContentDataParser {
         if (!content.balance) return;
         const ServerBalance& sent = *content.balance;
         BalanceData balance = sent.values;
-        const auto setCost = [&](int BalanceData::*field, const std::optional<ServerBalanceCosts>& cost) {
+        const auto setCost = [&](int BalanceData::* field, const std::optional<ServerBalanceCosts>& cost) {
             balance.*field = cost ? cost->coins : Data.Balance.*field;
         };
         setCost(&BalanceData::MissPenaltyCost, sent.miss_penalty);
@@ -94,7 +94,9 @@ struct ContentShopPackParser final : ContentDataParser {
         std::vector<ShopPackInfo> packs;
         for (const ShopPackInfo& pack : content.shop_packs) {
             // Behind every pack whose discount is as high, so that equals keep the server's order.
-            packs.insert(std::ranges::upper_bound(packs, pack.DiscountPercent, std::greater{}, &ShopPackInfo::DiscountPercent), pack);
+            packs.insert(
+                std::ranges::upper_bound(packs, pack.DiscountPercent, std::greater{}, &ShopPackInfo::DiscountPercent),
+                pack);
         }
         ReplaceUnlessEmpty(Data.ShopPacks, std::move(packs));
     }

@@ -3,8 +3,8 @@
 #include "engine/core/unicode.h"
 #include "game/data/parsers.h"
 #include "game/data/server_profile.h"
-#include "game/frame/entry.h"
 #include "game/frame/asset_bundle_manager.h"
+#include "game/frame/entry.h"
 #include "game/frame/localization_manager.h"
 
 namespace keeneye {

@@ -13,20 +13,20 @@
 #include "engine/engine.h"
 #include "engine/routine/routine.h"
 #include "game/catalog.h"
-#include "game/frame/asset_bundle_manager.h"
-#include "game/frame/localization_manager.h"
 #include "game/data/content.h"
 #include "game/data/dynamic_data.h"
+#include "game/frame/asset_bundle_manager.h"
 #include "game/frame/game_initial_loader.h"
+#include "game/frame/localization_manager.h"
 #include "game/frame/main_config.h"
-#include "game/home/quests/quest_manager.h"
-#include "game/server/google_play_manager.h"
-#include "game/server/server_manager.h"
 #include "game/frame/main_logger.h"
 #include "game/frame/resource_manager.h"
 #include "game/frame/sentry_logger.h"
+#include "game/home/quests/quest_manager.h"
 #include "game/media/sound_manager.h"
 #include "game/media/visual_effect_manager.h"
+#include "game/server/google_play_manager.h"
+#include "game/server/server_manager.h"
 #include "game/ui/tooltips/tooltip_manager.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_popup_manager.h"
@@ -158,7 +158,8 @@ Routine Entry::OnCompleteLoading() {
     Content().ParsePlayerSettings();
     // JOIN(ads): Ads().Init()
     _parts->questManager.emplace().Init();
-    // JOIN(notifications): a new LocalPushManager and its Init(); then Pushes().Init with a token handler that does nothing.
+    // JOIN(notifications): a new LocalPushManager and its Init(); then Pushes().Init with a token handler that does
+    // nothing.
     co_await _parts->locale->UpdateLocalizationFromBackend();
 
     DynamicData().GoldOnTree = Content().Profile.GoldOnTree;

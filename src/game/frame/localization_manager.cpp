@@ -4,10 +4,10 @@
 
 #include "engine/assets/assets.h"
 #include "game/frame/entry.h"
-#include "platform/device.h"
-#include "platform/services.h"
 #include "game/frame/main_config.h"
 #include "game/server/server_manager.h"
+#include "platform/device.h"
+#include "platform/services.h"
 #include "platform/storage.h"
 
 namespace keeneye {

@@ -5,9 +5,9 @@
 
 #include "engine/core/console.h"
 #include "engine/scene/node.h"
+#include "game/data/content.h"
 #include "game/frame/entry.h"
 #include "game/frame/resource_manager.h"
-#include "game/data/content.h"
 #include "game/media/sound_source.h"
 
 namespace keeneye {

@@ -76,7 +76,8 @@ void FacebookManager::OnLoginResult(const platform::SocialResult& result) {
         Network().GraphRequest("/me?fields=first_name", Guarded(&OnFirstName));
         _loggedIn = true;
     } else {
-        console::Info(Format("User cancelled login FB.IsLoggedIn={0} and result.RawResult={1}", false, result.rawResult));
+        console::Info(
+            Format("User cancelled login FB.IsLoggedIn={0} and result.RawResult={1}", false, result.rawResult));
     }
     if (_loginCallback) _loginCallback(Network().IsLoggedIn(), _accessToken);
 }

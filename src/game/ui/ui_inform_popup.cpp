@@ -1,8 +1,8 @@
 #include "game/ui/ui_inform_popup.h"
 
 #include "game/frame/entry.h"
-#include "game/ui/ui_popup_manager.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/ui_popup_manager.h"
 
 namespace keeneye {
 
@@ -13,7 +13,8 @@ void ShowWarning(std::string titleKey, std::string messageKey, Action onConfirm,
         };
     };
     const InformPopupData data{InformPanel::Warning, std::move(titleKey), std::move(messageKey)};
-    Entry::Popups().ShowPopup(UIpopupType::INFORM, data, 1, closing(std::move(onConfirm)), closing(std::move(onCancel)));
+    Entry::Popups().ShowPopup(UIpopupType::INFORM, data, 1, closing(std::move(onConfirm)),
+                              closing(std::move(onCancel)));
 }
 
 void UIInformPopup::OnInit() {

@@ -16,7 +16,8 @@ using platform::Reply;
 using testing::ElementsAre;
 
 Reply Replacing(std::string from, std::string to) {
-    return Reply::Edited([=](platform::HttpResponse& answer) { answer.body.replace(answer.body.find(from), from.size(), to); });
+    return Reply::Edited(
+        [=](platform::HttpResponse& answer) { answer.body.replace(answer.body.find(from), from.size(), to); });
 }
 
 void ExpectMessage(GameDriver& game, const std::string& key, Seconds budget = 30s) {
@@ -34,7 +35,8 @@ TEST(StartUp, GoesFromTheSplashScreenToALoadedProfile) {
     game.FinishLoading();
 
     std::vector<std::string> calls;
-    for (const auto& request : game.platform.http.Requests("/api/")) calls.push_back(request.url.substr(game.settings.configUrl.size()));
+    for (const auto& request : game.platform.http.Requests("/api/"))
+        calls.push_back(request.url.substr(game.settings.configUrl.size()));
     EXPECT_THAT(calls, ElementsAre("/api/version/", "/api/auth/firebase/", "/api/content/", "/api/profile/",
                                    "/api/localization/"));
     EXPECT_EQ(game.platform.http.Requests().front().url,
@@ -73,7 +75,8 @@ class StartUpMishap : public testing::TestWithParam<Mishap> {};
 
 TEST_P(StartUpMishap, IsReportedAndTheButtonTriesAgain) {
     GameDriver game{PlayerAtLevel(2).NotLaunched()};
-    for (const char* error : {"Encounted", "Json parsing error", "no internet", "Technical work", "wasn't loaded"}) game.AllowError(error);
+    for (const char* error : {"Encounted", "Json parsing error", "no internet", "Technical work", "wasn't loaded"})
+        game.AllowError(error);
     game.platform.http.Intercept(GetParam().path, GetParam().reply, 2);
     game.Launch();
     for (int attempt = 0; attempt < 2; ++attempt) {
