@@ -7,6 +7,7 @@
 #include "game/frame/main_config.h"
 #include "game/server/server_manager.h"
 #include "platform/device.h"
+#include "platform/http.h"
 #include "platform/services.h"
 #include "platform/storage.h"
 
@@ -69,7 +70,11 @@ std::string LocalizationManager::GetDefault(const std::string& key) const {
 
 void LocalizationManager::DownloadLocales(std::function<void(const std::string&)> callback) {
     const std::string url = Entry::Config()->GetServerUrl() + "/api/localization/";
-    StartRoutine(Entry::Server().MakeRequest(url, callback, Guarded([this, callback] { DownloadLocales(callback); })));
+    // An error page is an answer, so loading goes on, but it is no table.
+    const auto onAnswer = [callback](const platform::HttpResponse& answer) {
+        callback(answer.Failed() ? "" : answer.body);
+    };
+    StartRoutine(Entry::Server().MakeRequest(url, onAnswer, Guarded([this, callback] { DownloadLocales(callback); })));
 }
 
 LocalizationLanguage LocalizationManager::GetCurrentLocale() {

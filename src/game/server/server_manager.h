@@ -86,7 +86,7 @@ public:
 
     /// A plain GET of a full address, outside the queue. `onSuccess` gets any answer, also that of an HTTP error.
     /// With no connection the player is told so, and `onFail` runs when they close the message.
-    Routine MakeRequest(std::string url, std::function<void(const std::string& text)> onSuccess, Action onFail);
+    Routine MakeRequest(std::string url, std::function<void(const platform::HttpResponse&)> onSuccess, Action onFail);
 
     /// Asks for the profile whenever 30 s have passed without one. A second call changes nothing while that runs.
     void StartServerSync();

@@ -62,10 +62,10 @@ bool ServerManager::FacebookAuthorized() const {
     return _authManager && _authManager->IsAuth;
 }
 
-Routine ServerManager::MakeRequest(std::string url, std::function<void(const std::string&)> onSuccess, Action onFail) {
+Routine ServerManager::MakeRequest(std::string url, std::function<void(const HttpResponse&)> onSuccess, Action onFail) {
     const HttpResponse answer = co_await WebRequest(Authorized(std::move(url)));
     if (!answer.IsNetworkError()) {
-        Call(onSuccess, answer.body);
+        Call(onSuccess, answer);
         co_return;
     }
     Entry::Log(LogErrorType::CriticalError, "There is no internet connection");

@@ -2,6 +2,7 @@
 
 #include "game/frame/localization_manager.h"
 #include "support/fake_services.h"
+#include "support/game_driver.h"
 #include "support/offline_game.h"
 #include "support/test_http.h"
 #include "support/test_storage.h"
@@ -66,6 +67,16 @@ TEST_F(Localization, AChangeIsAnnouncedOnceAndKeptAndTextsFallBack) {
     EXPECT_EQ(locale.Get("unheard_of"), "unheard_of");
     ExpectError("Can't find localization for key unheard_of");
     EXPECT_EQ(StartWithTexts().CurrentLanguage(), German);
+}
+
+TEST(ServerTexts, AreMergedAtTheEndOfLoadingUnlessTheyAreAnErrorPage) {
+    for (const int status : {200, 503}) {
+        GameDriver game{PlayerAtLevel(2).NotLaunched()};
+        game.platform.http.Intercept("/api/localization/", platform::Reply::With(status, "warning\tNewer"));
+        game.Launch();
+        game.FinishLoading();
+        EXPECT_EQ(Entry::Locale().Get("warning") == "Newer", status == 200);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/data/content.h"
 #include "support/fake_audio.h"
 #include "support/offline_game.h"
 
@@ -87,6 +88,8 @@ TEST_F(Sounds, VoiceLinesFollowTheMusicSwitch) {
     Entry::Sound().MuteMusic(true);
     Entry::Sound().MuteSounds(false);
     EXPECT_EQ(volumes(), (std::vector{0.f, 1.f, 1.f}));
+    EXPECT_TRUE(Entry::Content().Settings.IsMusicEnabled());
+    EXPECT_FALSE(Entry::Content().Settings.IsSoundsEnabled());
 }
 
 }  // namespace
