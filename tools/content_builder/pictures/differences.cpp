@@ -23,6 +23,11 @@ double PlainestAllowed(Difficulty level) {
     return std::array{9000, 1400, 700}[size_t(level)];
 }
 
+/// A turned object or a changed detail is never easy to notice, however many pixels it moves.
+bool Suits(Kind kind, Difficulty level) {
+    return level != Difficulty::Easy || (kind != Kind::Mirrored && kind != Kind::Detail);
+}
+
 size_t QuarterOf(Box area) {
     return (area.X + Right(area) > kWholePicture.Width) + 2 * (area.Y + Bottom(area) > kWholePicture.Height);
 }
@@ -67,6 +72,7 @@ private:
             return std::ranges::all_of(chosen, [&](const auto& other) { return AreApart(area, other.Result.HitArea); });
         };
         for (Kind kind : kinds) {
+            if (!Suits(kind, level)) continue;
             for (const Arrangement::Item& item : _dice.Shuffled(_arrangement.Items())) {
                 const Box area = _arrangement.AreaOf(item);
                 if (item.Where.IsFixed || std::max(area.Width, area.Height) > kLargestObject) continue;

@@ -11,7 +11,7 @@ namespace {
 constexpr int kInkAlpha = 100;
 constexpr int kEndFraction = 5;    // An object's head and foot are a fifth of it each.
 constexpr int kShadowRise = 5;     // Puts the foot into its shadow, not on top of it.
-constexpr double kDraught = 0.07;  // The share of a swimmer's height that is under water.
+constexpr double kDraught = 0.16;  // The share of a swimmer's height that is under water.
 constexpr double kSurround = 0.3;  // Room for a shadow or a ripple on every side, as a share of the size.
 
 double MeasureAsymmetry(const Image& ink) {
