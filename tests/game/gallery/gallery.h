@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "support/game_driver.h"
+
+namespace keeneye {
+
+/// Checks a screen or popup in each of the 14 languages: no label may overflow and no text may be missing.
+///
+/// For every language it switches to that language, closes all popups and calls `show`, which brings the exhibit up
+/// in a settled state. English comes last and is drawn to build/shots/<name>.png; German, whose words are the
+/// longest, to build/shots/de/<name>.png.
+void Exhibit(GameDriver& game, const std::string& name, const std::function<void()>& show);
+
+/// Draws what is up in a 4:3 and in an ultra-wide window, to build/shots/4x3 and build/shots/wide.
+void ExhibitInOtherWindows(GameDriver& game, const std::string& name);
+
+}  // namespace keeneye
