@@ -55,7 +55,7 @@ std::string ShotsFolder() {
 }
 
 SceneDriver::~SceneDriver() {
-    const std::vector<std::string> kFaultyWarnings{"Can't find localization", "Malformed format"};
+    const std::vector<std::string> kFaultyWarnings{"Can't find localization", "Can't find data", "Malformed format"};
     std::vector<std::string> faults = platform.console.Errors();
     for (const std::string& warning : platform.console.Lines(platform::Severity::Warning)) {
         if (HoldsAny(warning, kFaultyWarnings)) faults.push_back(warning);

@@ -58,7 +58,8 @@ TEST(Root, TheRoutineHostCallsBackUnlessItIsDisposed) {
 
 TEST(Logging, TheMaskDecidesOnErrorsAndBreadcrumbsOnceTheConfigurationIsThere) {
     GameDriver game{NewPlayer().NotLaunched()};
-    game.platform.http.Intercept("main_config.json", platform::Reply::With(200, R"({"LoggingType": 9, "isServerWorksInProgress": true})"));
+    game.platform.http.Intercept("main_config.json",
+                                 platform::Reply::With(200, R"({"LoggingType": 9, "isServerWorksInProgress": true})"));
     game.AllowError("probe");
     game.Launch();
     const auto probe = [&] {
@@ -87,19 +88,25 @@ TEST(Logging, TheMaskDecidesOnErrorsAndBreadcrumbsOnceTheConfigurationIsThere) {
 
 TEST(MainConfig, ChoosesItsServerAndRefusesWhatIsNoConfiguration) {
     const auto serverOf = [](int type) {
-        return MainConfig::Parse(Format(R"({{"ServerType":{0},"AndroidProductionServerURL":"p","AndroidTestServerURL":"t"}})", type))->GetServerUrl();
+        return MainConfig::Parse(
+                   Format(R"({{"ServerType":{0},"AndroidProductionServerURL":"p","AndroidTestServerURL":"t"}})", type))
+            ->GetServerUrl();
     };
     EXPECT_EQ(serverOf(0) + "," + serverOf(1) + "," + serverOf(2), "p,t,");
     EXPECT_EQ(MainConfig::Parse("{}")->LoggingType, 1);
-    for (const char* text : {"", "null", "[]", "<html>", R"({"LoggingType":"all"})"}) EXPECT_FALSE(MainConfig::Parse(text)) << text;
+    for (const char* text : {"", "null", "[]", "<html>", R"({"LoggingType":"all"})"})
+        EXPECT_FALSE(MainConfig::Parse(text)) << text;
 }
 
 TEST(Utilities, ReadNumbersAndAddressesAndShowSpans) {
-    for (const auto& [text, number] : {std::pair{" 12 ", 12}, {"-3", -3}, {"+4", 4}, {"1a", 7}, {"", 7}, {"+-1", 7}, {"2147483648", 7}}) {
+    for (const auto& [text, number] :
+         {std::pair{" 12 ", 12}, {"-3", -3}, {"+4", 4}, {"1a", 7}, {"", 7}, {"+-1", 7}, {"2147483648", 7}}) {
         EXPECT_EQ(StringUtil::TryToInt(text, 7), number) << text;
     }
-    for (const char* address : {"a.b-c@mail.co.uk", "иван@почта.рф"}) EXPECT_TRUE(StringUtil::IsEmail(address)) << address;
-    for (const char* address : {"a@mail.info", "mail.com", "a b@mail.com"}) EXPECT_FALSE(StringUtil::IsEmail(address)) << address;
+    for (const char* address : {"a.b-c@mail.co.uk", "иван@почта.рф"})
+        EXPECT_TRUE(StringUtil::IsEmail(address)) << address;
+    for (const char* address : {"a@mail.info", "mail.com", "a b@mail.com"})
+        EXPECT_FALSE(StringUtil::IsEmail(address)) << address;
     EXPECT_EQ(TimeSpanUtil::GetString(26h + 3min + 4s), "02:03:04");
     EXPECT_EQ(TimeSpanUtil::GetString(59min + 59s), "59:59");
 }

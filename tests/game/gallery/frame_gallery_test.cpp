@@ -35,7 +35,8 @@ TEST(Gallery, TheKitAndTooltips) {
     float x = -1040;
     for (const auto& palette : {kit::Green, kit::Yellow, kit::Blue, kit::Red, kit::Violet}) {
         kit::Button(sheet, "button", palette, At(x += 220, 440), {200, 96}, "ok_label");
-        sheet.Add<UIProfileIcon>("avatar", At(x, 270), Vec2(128)).Initialize(Format("icon_element_{0}", static_cast<int>(x + 1040) / 220));
+        sheet.Add<UIProfileIcon>("avatar", At(x, 270), Vec2(128))
+            .Initialize(Format("icon_element_{0}", static_cast<int>(x + 1040) / 220));
     }
     kit::Tile(sheet, "tile", At(-820, 90), "calendar", "duel_label");
     kit::IconButton(sheet, "gear", kit::Blue, At(-640, 90), 96, "gear");
@@ -56,7 +57,8 @@ TEST(Gallery, TheKitAndTooltips) {
     bar.SetText("130/200");
     kit::Button(card, "open", kit::Green, At(0, -260), {380, 120}, "yes_label", "hammer");
 
-    Entry::Tooltips().ShowTooltip("A bubble with a text that is long enough to be wrapped", sheet.AddChild("anchor", At(-800, -480)));
+    Entry::Tooltips().ShowTooltip("A bubble with a text that is long enough to be wrapped",
+                                  sheet.AddChild("anchor", At(-800, -480)));
     Entry::Tooltips().ShowFloatingTooltip("Not enough coins");
     game.Advance(0.7s);
     game.Screenshot("kit");

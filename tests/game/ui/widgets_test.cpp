@@ -56,7 +56,8 @@ TEST_F(Widgets, FloatingTooltipsTakeTurnsLatestFirstAndABubbleStaysOnScreen) {
     EXPECT_FALSE(game.Shows("floating_tooltip"));
 
     bool closed = false;
-    Entry::Tooltips().ShowTooltip("Right in the corner", stage.AddChild("corner", At(950, 530)), [&] { closed = true; });
+    Entry::Tooltips().ShowTooltip("Right in the corner", stage.AddChild("corner", At(950, 530)),
+                                  [&] { closed = true; });
     game.Advance(0.3s);
     EXPECT_TRUE(stage.WorldRect().Contains(game.At("tooltip/bubble").WorldRect().Max));
     game.Tap("tooltip/close");
@@ -99,7 +100,8 @@ TEST_F(Widgets, APressIsOneSwipeOrOneClick) {
         [&](const PointerEvent&) { heard.push_back(-1); });
     const float pixel = 1 / Engine::Current().PixelsPerUnit();
     for (const Vec2 pixels : {Vec2{151, 20}, Vec2{150, 0}, Vec2{10, -300}}) game.Drag({0, 0}, pixels * pixel);
-    EXPECT_THAT(heard, ElementsAre(static_cast<int>(SwipeDirection::Right), -1, static_cast<int>(SwipeDirection::Down)));
+    EXPECT_THAT(heard,
+                ElementsAre(static_cast<int>(SwipeDirection::Right), -1, static_cast<int>(SwipeDirection::Down)));
 }
 
 TEST_F(Widgets, ThePrinterTypesEachTextInPlaceOfTheLastAndATipGoesAtTheNextPress) {
@@ -133,8 +135,8 @@ TEST_F(Widgets, TimeIsCountedIntoMedalsAndCoinsFlyWhereTheyAreSent) {
     std::vector<float> totals;
     std::string steps;
     conversion.Play(
-        30, 25.7s, [&](float total) { totals.push_back(total); }, [] { return Vec2(-700, 300); }, [&] { steps += "moved "; },
-        [&] { steps += "done"; });
+        30, 25.7s, [&](float total) { totals.push_back(total); }, [] { return Vec2(-700, 300); },
+        [&] { steps += "moved "; }, [&] { steps += "done"; });
     EXPECT_EQ(game.TextOf("medal_conversion/time_left"), "00:25");
     game.WaitUntil([&] { return totals.size() == 2; });
     EXPECT_EQ(game.TextOf("medal_conversion/time_left"), "00:20");

@@ -53,8 +53,8 @@ protected:
         const auto answer = [this, name](const char* how) {
             return [this, name, how](UIBasePopup&) { answers.push_back(name + how); };
         };
-        UIBasePopup* popup = Entry::Popups().ShowPopup(UIpopupType::INFORM, InformPopupData{InformPanel::Choice}, weight,
-                                                       answer(" yes"), answer(" no"), removeDelay);
+        UIBasePopup* popup = Entry::Popups().ShowPopup(UIpopupType::INFORM, InformPopupData{InformPanel::Choice},
+                                                       weight, answer(" yes"), answer(" no"), removeDelay);
         game.Advance(0.3s);
         return popup;
     }
