@@ -23,10 +23,12 @@
 #include "game/frame/resource_manager.h"
 #include "game/frame/sentry_logger.h"
 #include "game/home/quests/quest_manager.h"
+#include "game/match/gameplay_manager.h"
 #include "game/media/sound_manager.h"
 #include "game/media/visual_effect_manager.h"
 #include "game/server/google_play_manager.h"
 #include "game/server/server_manager.h"
+#include "game/shop/shop_manager.h"
 #include "game/ui/tooltips/tooltip_manager.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_popup_manager.h"
@@ -41,6 +43,8 @@ namespace keeneye {
 namespace {
 
 constexpr int kMinFrameRate = 30, kMaxFrameRate = 60;
+/// A match that the player has been away from for this long is given up.
+constexpr Seconds kReloadInterval = 300s;
 
 std::atomic<Entry*> instance = nullptr;
 
@@ -68,9 +72,12 @@ struct Entry::Parts {
     keeneye::DynamicData dynamicData;
     ServerManager server;
     std::optional<QuestManager> questManager;
+    ShopManager shopManager;
+    GameplayManager gameplayManager;
 
     std::optional<std::map<std::string, std::string>> afData;
     bool isGameLoaded = false;
+    std::optional<Seconds> bgTimeStart;  ///< When the focus was lost during a match, in real time.
 
     std::mutex mutex;
     std::deque<Action> actions;  ///< Guarded by `mutex`.
@@ -142,6 +149,7 @@ void Entry::StartLoading() {
 
 void Entry::ReInit() {
     Entry& entry = Instance();
+    Game().Abort();
     entry._parts->isGameLoaded = false;
     Loader().Load([&entry](Seconds) { entry.StartRoutine(entry.OnCompleteLoading()); });
 }
@@ -176,8 +184,16 @@ void Entry::Update() {
     if (promoLeft > 0) promoLeft -= static_cast<float>(Time::Delta().count());
 }
 
-void Entry::OnApplicationFocus(bool /*focused*/) {
-    // JOIN(match): abort the match and reload after 300 s away.
+void Entry::OnApplicationFocus(bool focused) {
+    const std::optional<Seconds> lostAt = std::exchange(_parts->bgTimeStart, std::nullopt);
+    if (!Game().IsActive()) return;
+    // JOIN(tutorial): if (!Tutorial().IsTutorialFullComplete()) return;
+    // JOIN(ads): if (Ads().IsWatchingAds()) return;
+    if (!focused) {
+        _parts->bgTimeStart = lostAt.value_or(Time::Real());
+    } else if (lostAt && Time::Real() - *lostAt >= kReloadInterval - kTimeTolerance) {
+        ReInit();
+    }
 }
 
 void Entry::ExecuteInMainThread(Action action) {
@@ -270,6 +286,14 @@ Content& Entry::Content() {
 
 GameInitialLoader& Entry::Loader() {
     return *Instance()._parts->loader;
+}
+
+GameplayManager& Entry::Game() {
+    return Instance()._parts->gameplayManager;
+}
+
+IShopManager& Entry::Shop() {
+    return Instance()._parts->shopManager;
 }
 
 QuestManager* Entry::Quests() {

@@ -3,9 +3,9 @@
 #include "engine/core/console.h"
 #include "game/frame/entry.h"
 #include "game/match/match_views.h"
-#include "game/match/notices.h"
 #include "game/match/sessions/abstract_user_session.h"
 #include "game/match/state/game_user.h"
+#include "game/match/vibration.h"
 #include "game/media/sound_manager.h"
 #include "game/ui/ui_popup_manager.h"
 

@@ -31,9 +31,11 @@ class UIManager final : public Component {
 public:
     keeneye::ClosableStack ClosableStack;
 
-    /// Makes a screen known; it gets its controller at the next `Init`.
+    /// Makes a screen known; it gets its controller at the next `Init`. A later registration takes the place of an
+    /// earlier one.
     template <class TController, class TWindow>
     void Register(std::string templatePath, WhenHidden lifetime) {
+        std::erase_if(_screens, [](const Screen& screen) { return screen.type == typeid(TController); });
         _screens.push_back(
             {typeid(TController),
              [](Node& node) -> UIBaseController& { return node.AddComponent<TController>(); },

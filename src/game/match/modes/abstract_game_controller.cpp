@@ -11,7 +11,6 @@
 #include "game/match/level_checks.h"
 #include "game/match/match_reporter.h"
 #include "game/match/match_views.h"
-#include "game/match/notices.h"
 #include "game/match/players.h"
 #include "game/match/round_controller.h"
 #include "game/match/sessions/abstract_user_session.h"
@@ -20,6 +19,7 @@
 #include "game/match/ui_game_screen_controller.h"
 #include "game/match/way_home.h"
 #include "game/media/sound_manager.h"
+#include "game/server/connection_failure.h"
 #include "game/server/server_manager.h"
 #include "game/shop/shop_manager.h"
 #include "game/ui/ui_manager.h"
@@ -101,7 +101,7 @@ Routine AbstractGameController::Run(Routine part) {
         Entry::Log(LogErrorType::CriticalError, error.what());
         Entry::Popups().HideAll();
         GoHome(LeavePath());
-        if (dynamic_cast<const PacksTimedOut*>(&error)) ShowNoConnection();
+        if (dynamic_cast<const PacksTimedOut*>(&error)) ShowConnectionFailure();
     }
     Dispose();
 }
@@ -145,7 +145,7 @@ Routine AbstractGameController::CheckStartMatchConditions() {
     Answer reset;
     Entry::Server().ResetLoseTimer(reset.Yes(), reset.No());
     if (!co_await reset) {
-        ShowNoConnection();
+        ShowConnectionFailure();
         co_return AbortGameRoutine();
     }
     Entry::UI().Lock(false);
@@ -162,7 +162,7 @@ Routine AbstractGameController::PrepareOpponents() {
     });
     Entry::Server().StartMatch(_level, std::move(onOpponents), prepared.No());
     if (co_await prepared) co_return;
-    ShowNoConnection();
+    ShowConnectionFailure();
     AbortGameRoutine();
 }
 

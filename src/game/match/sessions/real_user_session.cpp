@@ -6,11 +6,13 @@
 #include "game/data/level_data.h"
 #include "game/frame/entry.h"
 #include "game/frame/static_consts.h"
+#include "game/match/answer.h"
 #include "game/match/match_views.h"
-#include "game/match/notices.h"
 #include "game/match/state/game_user.h"
+#include "game/match/vibration.h"
 #include "game/media/sound_manager.h"
 #include "game/media/visual_effect_manager.h"
+#include "game/ui/ui_inform_popup.h"
 #include "platform/device.h"
 #include "platform/services.h"
 
@@ -26,10 +28,11 @@ bool IsOnline() {
 }
 
 Routine ShowNoInternet() {
-    Answer closed = ShowNoConnection();
-    while (!closed.IsOver()) co_await Wait(kNoInternetPollInterval);
-    // A message that could not be opened is over at once.
-    co_await NextFrame();
+    Answer closed;
+    ShowWarning("warning_label", "no_connection_description", closed.Yes(), closed.No());
+    do {
+        co_await Wait(kNoInternetPollInterval);
+    } while (!closed.IsOver());
 }
 
 }  // namespace
