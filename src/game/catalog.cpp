@@ -10,6 +10,10 @@
 #include "game/media/visual_effect.h"
 #include "game/ui/ui_inform_popup.h"
 #include "game/ui/ui_manager.h"
+#include "game/home/main/ui_main_screen.h"
+#include "game/home/rooms/gift_view.h"
+#include "game/home/rooms/girl_view.h"
+#include "game/home/rooms/room_view.h"
 #include "game/ui/ui_popup_manager.h"
 
 namespace keeneye {
@@ -17,6 +21,7 @@ namespace {
 
 void RegisterScreens(UIManager& ui) {
     ui.Register<UISplashScreenController, UISplashScreen>("Prefabs/UI/Screens/Splash", WhenHidden::Destroy);
+    ui.Register<UIMainScreenController, UIMainScreen>("Prefabs/UI/Screens/Main", WhenHidden::Destroy);
 }
 
 void RegisterPopups(UIPopupManager& popups) {
@@ -29,6 +34,9 @@ void RegisterPopups(UIPopupManager& popups) {
 /// What the templates of the content packs can name, besides the engine's components.
 void RegisterComponents(ComponentTypes& types) {
     types.Register<AudioSourceWrapper>("AudioSourceWrapper");
+    types.Register<RoomView>("RoomView");
+    types.Register<GiftView>("GiftView");
+    types.Register<GirlView>("GirlView");
     types.Register<VisualEffect>("VisualEffect");
     types.Register<UICoinEffect>("UICoinEffect");
     types.Register<UIStarEffect>("UIStarEffect");

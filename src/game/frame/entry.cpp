@@ -31,6 +31,9 @@
 #include "game/shop/shop_manager.h"
 #include "game/ui/tooltips/tooltip_manager.h"
 #include "game/ui/ui_manager.h"
+#include "game/home/main/ui_main_screen_controller.h"
+#include "game/match/gameplay_manager.h"
+#include "game/shop/shop_manager.h"
 #include "game/ui/ui_popup_manager.h"
 #include "platform/analytics.h"
 #include "platform/cloud.h"
@@ -172,7 +175,7 @@ Routine Entry::OnCompleteLoading() {
 
     DynamicData().GoldOnTree = Content().Profile.GoldOnTree;
     UI().HideAllWindows();
-    // JOIN(home): UI().GetWindow<UIMainScreenController>()
+    UI().GetWindow<UIMainScreenController>();
     Log(LogErrorType::Info, "Game was succesfully loaded");
     _parts->isGameLoaded = true;
     Server().StartServerSync();

@@ -35,6 +35,8 @@ namespace TimeSpanUtil {
 
 /// "02:03:04", or "03:04" when the hours are 0. Whole days are not shown.
 std::string GetString(Seconds span);
+/// "01h02m", with as many hours as there are. It stops at 0.
+std::string GetHoursAndMinutes(int seconds);
 
 }  // namespace TimeSpanUtil
 

@@ -4,6 +4,7 @@
 #include "game/frame/asset_bundle_manager.h"
 #include "game/frame/entry.h"
 #include "game/match/gameplay_manager.h"
+#include "game/home/main/ui_main_screen_controller.h"
 #include "game/ui/ui_manager.h"
 
 namespace keeneye {
@@ -12,11 +13,12 @@ namespace {
 
 constexpr Seconds kMainScreenDelay = 1s;
 
-void OpenMainScreen([[maybe_unused]] const WayHome& way) {
+void OpenMainScreen(const WayHome& way) {
     // A start that failed during its intro never left the main screen, which must be built anew all the same.
     Entry::UI().HideAllWindows();
-    // JOIN(main screen): IWindow* window = Entry::UI().GetWindow<UIMainScreenController>(way.StartsNextMatch ?
-    // ScreenArguments{"instant_game"} : ScreenArguments{}); if (window && way.RefreshesMainScreen) window->Refresh();
+    IWindow* window = Entry::UI().GetWindow<UIMainScreenController>(
+        way.StartsNextMatch ? ScreenArguments{UIMainScreenController::kInstantGame} : ScreenArguments{});
+    if (window && way.RefreshesMainScreen) window->Refresh();
     // JOIN(rate us): if (!way.StartsNextMatch) RateUs::Check();
 }
 

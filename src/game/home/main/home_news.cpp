@@ -1,0 +1,82 @@
+#include "game/home/main/home_news.h"
+
+#include <algorithm>
+
+#include "game/data/content.h"
+#include "game/frame/entry.h"
+#include "game/home/quests/quest_manager.h"
+#include "game/server/server_manager.h"
+#include "game/ui/ui_popup_manager.h"
+#include "game/ui/widgets/take_reward.h"
+
+namespace keeneye {
+namespace {
+
+/// Before every other popup.
+constexpr int kClaimWeight = 10;
+constexpr int kFeaturedPromoSlot = 2;
+
+const char* NameOf(RewardType type) {
+    switch (type) {
+        case RewardType::DailyReward: return "DailyReward";
+        case RewardType::QuestReward: return "QuestReward";
+        case RewardType::LeagueReward: return "LeagueReward";
+        case RewardType::Other: break;
+    }
+    return "Other";
+}
+
+const RewardData* FindReward(RewardType type) {
+    const std::vector<RewardData>& rewards = Entry::Content().Profile.Rewards;
+    const auto found = std::ranges::find(rewards, type, &RewardData::Type);
+    return found == rewards.end() ? nullptr : &*found;
+}
+
+int CoinsOf(const RewardData& reward) {
+    const auto coins = std::ranges::find(reward.Positions, RewardPositionType::Coins, &RewardPosition::Type);
+    return coins == reward.Positions.end() ? 0 : coins->Value;
+}
+
+}  // namespace
+
+Routine CheckRewards() {
+    const RewardData* quest = FindReward(RewardType::QuestReward);
+    if (const int coins = quest ? CoinsOf(*quest) : 0; coins > 0) {
+        auto* view = dynamic_cast<ITakeRewardView*>(Entry::Popups().ShowPopup(UIpopupType::QUESTS, {}, kClaimWeight));
+        if (view) view->TakeRewardAnimation(coins, [] { TakeRewards(RewardType::QuestReward); });
+        co_await NextFrame();
+    }
+    if (FindReward(RewardType::LeagueReward)) TakeRewards(RewardType::LeagueReward);
+}
+
+void TakeRewards(RewardType type) {
+    Entry::LogFormat(LogErrorType::Debug, "Auto take reward with type {0}", NameOf(type));
+    for (const RewardData& reward : Entry::Content().Profile.Rewards) {
+        if (reward.Type != type) continue;
+        for (const RewardPosition& position : reward.Positions) {
+            if (position.Type == RewardPositionType::Coins) AdvanceQuests(QuestGoalType::CollectCoins, position.Value);
+        }
+        Entry::Server().TakeReward(reward.Id);
+    }
+}
+
+void ShowChangeLeaguePopup() {
+    const std::optional<PreviousLeague>& previous = Entry::Content().Profile.League.Previous;
+    if (!previous || previous->Seen) return;
+    // JOIN(tutorial): if (!Entry::Tutorial().IsTutorialFullComplete()) return;
+    // JOIN(leagues): open CHANGE_LEAGUE with a LeagueChangeData: ChangeSuccess if previous->LeagueChanged, else
+    // ChangeFail; then Entry::Server().ShowChangeLeaguePopup();
+}
+
+void ShowPromoPoup() {
+    Content& content = Entry::Content();
+    const std::vector<PromoPtr>& promos = content.Profile.CurrentPromos;
+    const auto featured = std::ranges::find(promos, kFeaturedPromoSlot, &PromoInfo::Slot);
+    if (featured == promos.end() || (*featured)->promo_positions.empty() || content.WasPromoShown()) return;
+    const ShopPackInfo* pack = content.FindShopPack((*featured)->promo_positions.front().Pack);
+    if (!pack) return;
+    Entry::Popups().ShowPopup(UIpopupType::PROMO, *pack);
+    content.MarkPromoShown();
+}
+
+}  // namespace keeneye

@@ -1,0 +1,175 @@
+#include "game/home/main/ui_main_screen.h"
+
+#include <algorithm>
+
+#include "engine/assets/template.h"
+#include "engine/core/console.h"
+#include "engine/widgets/input_field.h"
+#include "game/data/content.h"
+#include "game/frame/resource_manager.h"
+#include "game/frame/utilities.h"
+#include "game/home/gifts/gifts_popup_info.h"
+#include "game/home/main/home_news.h"
+#include "game/home/moneybox/moneybox.h"
+#include "game/home/moneybox/ui_moneybox_popup.h"
+#include "game/home/rooms/room_view.h"
+#include "game/match/gameplay_manager.h"
+#include "game/media/visual_effect_manager.h"
+#include "game/ui/kit/kit.h"
+#include "game/ui/ui_manager.h"
+#include "game/ui/ui_popup_manager.h"
+#include "game/ui/widgets/gestures.h"
+#include "game/ui/widgets/ui_profile_icon.h"
+
+namespace keeneye {
+namespace {
+
+bool IsTutorialActive() {
+    return false;  // JOIN(tutorial): Entry::Tutorial().IsTutorialActive
+}
+
+}  // namespace
+
+void UIMainScreen::Initialize(UIMainScreenController* controller) {
+    UIBaseWindow::Initialize(controller);
+    BindButtons();
+
+    GameplayManager& game = Entry::Game();
+    if (!Controller->InstantNewGame() || IsTutorialActive() || game.IsBusy()) return SettleIn();
+    game.OnStartCancelled.Subscribe(*this, [this] {
+        Entry::Game().OnStartCancelled.Unsubscribe(*this);
+        SettleIn();
+    });
+    game.StartGame();
+}
+
+void UIMainScreen::BindButtons() {
+    const auto opens = [](UIpopupType type, std::any data = {}) {
+        return [type, data] { Entry::Popups().ShowPopup(type, data); };
+    };
+    _playButton->Initialize("tap_play", [] { Entry::Game().StartGame(); });
+    _questsButton->Initialize(opens(UIpopupType::QUESTS));
+    _shopButton->Initialize(opens(UIpopupType::SHOP));
+    _buyCoinsButton->Initialize(opens(UIpopupType::SHOP));
+    _moneyboxButton->Initialize(opens(UIpopupType::MONEYBOX, MoneyboxPopupInfo{}));
+    _giftButton->Initialize([this] { OpenGifts(); });
+    _nextRoomButton->Initialize([this] { ChangeRoom(SwipeDirection::Right); });
+    _previosRoomButton->Initialize([this] { ChangeRoom(SwipeDirection::Left); });
+    // JOIN(profile): _profileButton, "open_set_window": PROFILE_POPUP, tab PROFILE, the player's record with avatar.
+    // JOIN(profile): _settingsButton, "open_set_window": PROFILE_POPUP, tab SETTINGS, the record without avatar.
+    // JOIN(ads): _adButton, "tap_click": Entry::Ads().ShowRewardedVideo(AdsType::MainMenu).
+    // JOIN(leagues): _leagueButton, "tap_click": open the league window.
+    // JOIN(estate): _estateButton, "tap_click": open the estate screen.
+    // JOIN(comics): _playComicsButton: StartComics with the number in _comicsInputField; other text is ignored.
+}
+
+void UIMainScreen::SettleIn() {
+    if (!IsTutorialActive()) {
+        _checkRewardsRoutine = StartRoutine(CheckRewards());
+        ShowChangeLeaguePopup();
+    }
+    CreateRoomView(Entry::Content().FindRoom(Entry::Content().Profile.CurrentRoom));
+    Refresh();
+    StartRoutine(SyncInit());
+}
+
+Routine UIMainScreen::SyncInit() {
+    co_await NextFrame();
+    // JOIN(tutorial): subscribe *this to OnTutorialStageEnded: stage FirstMatch_0_1_1 does Entry::UI().Lock(false).
+    // Then, unless IsTutorialFullComplete(), LoadCurrentUncompletedTutorial().
+    co_await NextFrame();
+    // A match that has been started meanwhile has the overlay behind its intro.
+    co_await WaitUntil([] { return !Entry::Game().IsBusy(); });
+    Entry::UI().HideLoadscreen();
+}
+
+void UIMainScreen::OnDisable() {
+    Entry::VFX().RemoveAllEffects();
+}
+
+void UIMainScreen::Refresh() {
+    const ProfileData& profile = Entry::Content().Profile;
+    const BalanceData& balance = Entry::Content().Balance;
+    _icon->ShowPlayer();
+    _starsValue->SetText(std::to_string(profile.Stars));
+    _coinsValue->SetText(std::to_string(profile.Coins));
+    _moneyboxIcon->Sprite = kit::SpriteOf(Moneybox::OfPlayer().SpriteId());
+    _adButton->SetActive(!balance.IsADSDisabled);
+    kit::Caption(*_adButton).SetText(Format("+{0}", balance.CoinsForVideoReward));
+    _comicsControl->SetActive(profile.IsTestUser);
+
+    const std::optional<CurrentLeague>& league = profile.League.Current;
+    _leagueButton->SetActive(league.has_value());
+    _timer->SetActive(league.has_value());
+    if (league) _seasonTimeLeft->SetText(TimeSpanUtil::GetHoursAndMinutes(league->SeconsToEnd));
+
+    RefreshLevel();
+    SetupRommChangeButtons();
+}
+
+void UIMainScreen::RefreshLevel() {
+    const ProfileData& profile = Entry::Content().Profile;
+    const Seconds wait{profile.MatchAwaitTime()};
+    _waitIcon->SetActive(wait > 0s);
+    _levelCaption->SetActive(wait <= 0s);
+    if (wait <= 0s) {
+        _timerRoutineRunning = false;
+        _timerRoutine.Stop();
+        _currentLevelValue->Root().Scale = Vec2(1);
+        tween::KillAll(_currentLevelValue->Root());
+        _currentLevelValue->SetText(std::to_string(profile.CurrentLevelID));
+    } else if (!std::exchange(_timerRoutineRunning, true)) {
+        _timerRoutine = StartRoutine(StartTimer(wait));
+    }
+}
+
+Routine UIMainScreen::StartTimer(Seconds waitFor) {
+    const auto show = [this](Seconds left) { _currentLevelValue->SetText(Format("{0:mm\\:ss}", left)); };
+    show(waitFor);
+    for (Seconds left = waitFor; left > 0s; left -= 1s) {
+        kit::Pulse(*_currentLevelValue, [show, left] { show(left); });
+        co_await Wait(1s);
+    }
+}
+
+void UIMainScreen::CreateRoomView(const RoomData* room) {
+    if (!room) return console::Error(Format("No such room: {0}", _currentRoomId));
+    const auto roomTemplate = Entry::Resources().GetResource<Template>(room->ResourceId);
+    const Ref<RoomView> view = roomTemplate ? roomTemplate->Instantiate<RoomView>(*_roomTransform) : nullptr;
+    if (!view) return;
+
+    view->Initialize(*room);
+    if (_currentRoomView) _currentRoomView->Dispose();
+    _currentRoomView = view;
+    _currentRoomId = room->Id;
+    const std::vector<RoomData>& rooms = Entry::Content().Rooms;
+    _currentRoomIndex = static_cast<int>(std::ranges::find(rooms, room->Id, &RoomData::Id) - rooms.begin());
+}
+
+void UIMainScreen::ChangeRoom(SwipeDirection direction) {
+    const std::vector<RoomData>& rooms = Entry::Content().Rooms;
+    const int index = _currentRoomIndex + (direction == SwipeDirection::Right ? 1 : -1);
+    if (index < 0 || index >= std::ssize(rooms)) return console::Error(Format("Room with index: {0} not found", index));
+    CreateRoomView(&rooms[index]);
+    SetupRommChangeButtons();
+}
+
+/// The player can look one room beyond the open ones.
+void UIMainScreen::SetupRommChangeButtons() {
+    const Content& content = Entry::Content();
+    const auto furthest = std::min(std::ssize(content.Profile.Rooms), std::ssize(content.Rooms) - 1);
+    _nextRoomButton->SetActive(_currentRoomIndex < furthest);
+    _previosRoomButton->SetActive(_currentRoomIndex > 0);
+}
+
+void UIMainScreen::OpenGifts() {
+    if (!_currentRoomView) return;
+    const auto flyIn = [this](int girlId, int giftId) {
+        _currentRoomView->StartRoutine(_currentRoomView->AnimateGift(girlId, giftId));
+    };
+    Entry::Popups().ShowPopup(UIpopupType::GIFTS,
+                              GiftsPopupInfo{_currentRoomView->CashedRoomData().Girls, Guarded(flyIn)}, 1, nullptr,
+                              Guarded([this](UIBasePopup&) { Refresh(); }));
+}
+
+}  // namespace keeneye

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/ui/ui_base_popup.h"
+
+namespace keeneye {
+
+class Image;
+class LocalizedText;
+class SimpleButton;
+class UIProgressBar;
+
+struct MoneyboxPopupInfo {};
+
+/// Shows how full the moneybox is, and breaks it open once it is full.
+class UIMoneyboxPopup final : public UIBasePopup {
+protected:
+    void Build() override;
+    void OnInit() override;
+
+private:
+    void BreakOpen();
+    void ShowBox();
+
+    Ref<SimpleButton> _closeButton, _openButton;
+    Ref<LocalizedText> _titleText, _hintText;
+    Ref<Image> _openButtonBack, _hummerIcon, _pigIcon, _rays;
+    Ref<UIProgressBar> _progressBar;
+};
+
+}  // namespace keeneye

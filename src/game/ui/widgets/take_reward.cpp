@@ -1,0 +1,48 @@
+#include "game/ui/widgets/take_reward.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "engine/tween/tween.h"
+#include "game/frame/entry.h"
+#include "game/media/effects/reward_effects.h"
+#include "game/media/visual_effect_manager.h"
+
+namespace keeneye {
+namespace {
+
+/// Where each coin appears, from the source.
+constexpr std::array<Vec2, 5> kOffsets{{{0, 0}, {-25, -50}, {25, -12.5f}, {-50, 17.5f}, {25, 12.5f}}};
+constexpr Seconds kFirstCoinDelay = 1s, kCoinInterval = 0.1s, kShakeTime = 0.1s;
+constexpr float kShakeStrength = 0.2f;
+
+/// The coin removes itself as it arrives. Null when the effect is missing.
+Ref<VisualEffect> LaunchCoin(Vec2 from, Vec2 to) {
+    const Ref<VisualEffect> effect = Entry::VFX().SpawnFX("coin_effect", from);
+    UICoinEffect* coin = effect ? effect->Root().Get<UICoinEffect>() : nullptr;
+    if (!coin) return nullptr;
+    coin->PlayAppear([coin, to, uid = effect->Uid] { coin->PlayMove(to, [uid] { Entry::VFX().RemoveEffectByUid(uid); }); });
+    return effect;
+}
+
+}  // namespace
+
+Routine FlyCoins(int amount, Ref<Node> source, Ref<Node> coinImage, std::function<void(int worth)> onArrival) {
+    const int count = std::min<int>(amount, kOffsets.size());
+    std::vector<Ref<VisualEffect>> coins;
+    for (int i = 0; i < count; ++i) {
+        co_await WaitRealtime(i == 0 ? kFirstCoinDelay : kCoinInterval);
+        coins.push_back(LaunchCoin(source->WorldPosition() + kOffsets[i], coinImage->WorldPosition()));
+    }
+    // A coin that is swept away early counts as arrived, so that whoever holds the input lock gets to release it.
+    Tween shake;
+    for (const Ref<VisualEffect>& coin : coins) {
+        co_await WaitUntil([&] { return !coin.IsAlive(); });
+        shake.Complete();
+        shake = tween::Shake(*coinImage, coinImage->Scale, kShakeStrength, kShakeTime);
+        onArrival(amount / count);
+    }
+}
+
+}  // namespace keeneye
