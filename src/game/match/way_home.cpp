@@ -3,8 +3,8 @@
 #include "engine/tween/tween.h"
 #include "game/frame/asset_bundle_manager.h"
 #include "game/frame/entry.h"
-#include "game/match/gameplay_manager.h"
 #include "game/home/main/ui_main_screen_controller.h"
+#include "game/match/gameplay_manager.h"
 #include "game/ui/ui_manager.h"
 
 namespace keeneye {

@@ -44,8 +44,8 @@ void UIMainScreen::Build() {
     BuildTiles();
     _previosRoomButton = RoomArrow(Root(), "previous_room", At(anchor::BottomLeft, 82, 320), -1);
     _nextRoomButton = RoomArrow(Root(), "next_room", At(anchor::BottomRight, -82, 320), 1);
-    _giftButton = kit::Button(Root(), "gifts", kit::Violet, At(anchor::BottomLeft, 190, 108), {300, 128}, "gifts_label",
-                              "gift");
+    _giftButton =
+        kit::Button(Root(), "gifts", kit::Violet, At(anchor::BottomLeft, 190, 108), {300, 128}, "gifts_label", "gift");
     kit::Caption(*_giftButton).Text().Format.Size = 50;
     BuildPlayButton();
 }
@@ -58,7 +58,8 @@ void UIMainScreen::BuildTopBar() {
     _coinsValue->Root().SetPlace(Stretch(62, 0, 56, 0));
     _buyCoinsButton =
         kit::IconButton(Root(), "buy_coins", kit::Green, At(anchor::TopLeft, 730, kTopBarY + 3), 64, "icon_plus");
-    _settingsButton = kit::IconButton(Root(), "settings", kit::Blue, At(anchor::TopRight, -kSideMargin, -82), 100, "gear");
+    _settingsButton =
+        kit::IconButton(Root(), "settings", kit::Blue, At(anchor::TopRight, -kSideMargin, -82), 100, "gear");
 
     _comicsControl = Root().AddChild("comics_test", At(anchor::TopRight, -340, -82));
     _comicsInputField = kit::Input(*_comicsControl, "comics_number", At(-50, -4), {150, 84});
@@ -74,7 +75,9 @@ void UIMainScreen::BuildTiles() {
     _leagueButton = kit::Tile(left, "league", {}, "trophy", "league_tile");
     _estateButton = kit::Tile(left, "estate", {}, "house", "estate_tile");
 
-    _timer = _leagueButton->Root().Add<Shape>("season_timer", At(anchor::Top, 0, 6), {128, 34}, kit::Violet.Bottom, kRound).Root();
+    _timer = _leagueButton->Root()
+                 .Add<Shape>("season_timer", At(anchor::Top, 0, 6), {128, 34}, kit::Violet.Bottom, kRound)
+                 .Root();
     _seasonTimeLeft = kit::Text(*_timer, "time_left", Stretch(8, 0, 8, 0), {}, kit::Light(24));
 
     Node& right = column("right_tiles", anchor::TopRight, -kSideMargin, 40);

@@ -22,7 +22,8 @@ Ref<VisualEffect> LaunchCoin(Vec2 from, Vec2 to) {
     const Ref<VisualEffect> effect = Entry::VFX().SpawnFX("coin_effect", from);
     UICoinEffect* coin = effect ? effect->Root().Get<UICoinEffect>() : nullptr;
     if (!coin) return nullptr;
-    coin->PlayAppear([coin, to, uid = effect->Uid] { coin->PlayMove(to, [uid] { Entry::VFX().RemoveEffectByUid(uid); }); });
+    coin->PlayAppear(
+        [coin, to, uid = effect->Uid] { coin->PlayMove(to, [uid] { Entry::VFX().RemoveEffectByUid(uid); }); });
     return effect;
 }
 
