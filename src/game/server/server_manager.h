@@ -151,7 +151,7 @@ public:
 
 private:
     // server_transport.cpp
-    /// The reachability gate: true when the request may go out; otherwise it is failed.
+    /// The reachability gate: true when the request may go out. Offline, and before `Init`, it is failed.
     bool CheckInternetConnection(const ProcessQueueData& request);
     void Send(ProcessQueueData request);
     void AddToQueue(ProcessQueueData request);

@@ -73,7 +73,7 @@ Routine ServerManager::MakeRequest(std::string url, std::function<void(const Htt
 }
 
 bool ServerManager::CheckInternetConnection(const ProcessQueueData& request) {
-    if (Entry::Services().device.IsNetworkReachable()) return true;
+    if (_queueResolver && Entry::Services().device.IsNetworkReachable()) return true;
     Fail(request.onFailed);
     return false;
 }

@@ -12,16 +12,16 @@ using platform::Reply;
 TEST(AvatarAddress, MustBeOnThePictureHost) {
     GameDriver game;
     EXPECT_TRUE(IsAvatarAddress("https://graph.social.example/42/"));
-    for (const char* id : {"icon_element_1", "https://evil.example/facebook/", "https://evil.example/graph.social.example/",
-                           "https://graph.social.example.evil.example/", "https://graph.social.example@evil.example/",
-                           "file://graph.social.example/"}) {
+    for (const char* id : {"icon_element_1", "https://evil.example/facebook/",
+                           "https://evil.example/graph.social.example/", "https://graph.social.example.evil.example/",
+                           "https://graph.social.example@evil.example/", "file://graph.social.example/"}) {
         EXPECT_FALSE(IsAvatarAddress(id)) << id;
     }
 }
 
 TEST(AvatarAddress, ItsPictureReachesTheRecordAndItsCopiesOrNothingChanges) {
     GameDriver game;
-    const std::string picture(Entry::BuiltIn().File("coin.webp").value());
+    const std::string picture = *Entry::BuiltIn().File("coin.webp");
     game.platform.http.Intercept("/42/picture?type=large", Reply::With(200, picture));
     game.platform.http.Intercept("/43/picture?type=large", Reply::With(200, "<html>"));
 

@@ -104,8 +104,9 @@ TEST_F(ContentModel, AMissingKeyKeepsItsFieldButForTheNicknameAndTheRating) {
     content.ParseServerProfileData(nullptr);
 
     EXPECT_EQ(changes, 2);
-    EXPECT_THAT((std::vector{profile.Coins, profile.Stars, profile.Medals, profile.CurrentRoom, profile.RewardedAdsCount}),
-                ElementsAre(1, 2, 3, 4, 5));
+    EXPECT_THAT(
+        (std::vector{profile.Coins, profile.Stars, profile.Medals, profile.CurrentRoom, profile.RewardedAdsCount}),
+        ElementsAre(1, 2, 3, 4, 5));
     EXPECT_THAT(profile.LatestMatches, ElementsAre(true, false));
     EXPECT_EQ(profile.Icon, "icon_element_1");
     EXPECT_EQ(profile.Nickname, Entry::Locale().Get("your_nickname"));
@@ -151,7 +152,8 @@ TEST_F(ContentModel, MarksQuestsAndEstateItemsWithThePlayersState) {
     EXPECT_THAT(Each(content.QuestGoals, &QuestGoalData::Active), ElementsAre(false, true));
     EXPECT_EQ(content.QuestGoals[1]->CurrentProgress, 2);
     EXPECT_THAT(Each(content.Vanity, &VanityData::IsAvailable), ElementsAre(false, true));
-    EXPECT_THAT(Each(content.FindVanity(VanityType::Pet)->Grades, &VanityGrade::IsOwned), ElementsAre(true, true, false));
+    EXPECT_THAT(Each(content.FindVanity(VanityType::Pet)->Grades, &VanityGrade::IsOwned),
+                ElementsAre(true, true, false));
 
     ParseProfile(R"({"quests":{"current_day":2,"finished":true}})");
     EXPECT_EQ(content.Quests[1].Status, Completed);
@@ -167,7 +169,8 @@ TEST_F(ContentModel, OnlyACurrentSeasonSwitchesTheLeaguesOn) {
         "rivals":[{"nickname":"Anna Smith","score":6,"icon":"icon_element_2"}]}}})");
     const CurrentLeague& season = profile.League.Current.value();
     EXPECT_TRUE(profile.LeagueEnabled && !profile.League.Previous);
-    EXPECT_THAT((std::vector{season.LeagueId, season.StarsBonus, season.SeconsToEnd, season.Score, season.Place, season.Rivals.at(0).Score}),
+    EXPECT_THAT((std::vector{season.LeagueId, season.StarsBonus, season.SeconsToEnd, season.Score, season.Place,
+                             season.Rivals.at(0).Score}),
                 ElementsAre(1, 2, 3, 4, 5, 6));
     EXPECT_EQ(season.Rivals[0].Nickname, "Anna Smith");
     EXPECT_TRUE(season.Rivals[0].IconSprite());

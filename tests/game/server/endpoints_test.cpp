@@ -102,7 +102,8 @@ TEST(Endpoints, EachSendsItsBodyAndKeepsItsAnswerRule) {
             Entry::Content().Profile.Stars = 0;
             game.platform.http.ClearRequests();
             game.platform.http.Intercept(
-                path, Reply::With(200, Format(R"({{"status":{0},"profile":{{"resources":{{"stars":7}}}}}})", status)), 1);
+                path, Reply::With(200, Format(R"({{"status":{0},"profile":{{"resources":{{"stars":7}}}}}})", status)),
+                1);
 
             Outcome outcome;
             endpoint.call(Entry::Server(), outcome);
@@ -126,7 +127,8 @@ TEST(Endpoints, AMatchHasOneIdFromItsStartToItsReport) {
     ServerManager& server = Entry::Server();
     game.platform.http.Intercept("/api/start_match/", Reply::With(200, R"({"rivals":[
         {"icon":"icon_element_3","nickname":"Anna Smith","league_id":2,"game_count":9,"win_count":4,"latest_matches":[true]},
-        {}]})"), 1);
+        {}]})"),
+                                 1);
     const LevelPtr level = Entry::Content().Profile.CurrentLevel();
     level->IsRare = true;
     server.StartMatch(level, [&](std::vector<UserData> rivals) { level->Opponents = rivals; });
@@ -134,7 +136,8 @@ TEST(Endpoints, AMatchHasOneIdFromItsStartToItsReport) {
     game.WaitForServer();
 
     EXPECT_THAT(id, MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
-    EXPECT_EQ(game.platform.http.Requests("start_match").at(0).body, R"({"match_id":")" + id + R"(","is_special":true})");
+    EXPECT_EQ(game.platform.http.Requests("start_match").at(0).body,
+              R"({"match_id":")" + id + R"(","is_special":true})");
     ASSERT_EQ(level->Opponents.size(), 2u);
     EXPECT_EQ(level->Opponents[0].Nickname, "Anna");
     EXPECT_EQ(level->Opponents[0].WinCount, 4);
@@ -176,7 +179,8 @@ TEST(Endpoints, AGirlsLastOutfitOpensWhatFollows) {
         EXPECT_EQ(outcome.heard, "done");
         std::vector<std::string> requests;
         for (const auto& sent : game.platform.http.Requests("/api/")) {
-            if (sent.url.ends_with("/girl/") || sent.url.ends_with("/room/")) requests.push_back(sent.url.substr(sent.url.size() - 6) + sent.body);
+            if (sent.url.ends_with("/girl/") || sent.url.ends_with("/room/"))
+                requests.push_back(sent.url.substr(sent.url.size() - 6) + sent.body);
         }
         return requests;
     };

@@ -44,8 +44,11 @@ TEST(SignIn, TheReferralComesFromTheAttributionOrThePreferences) {
         return Entry::Server().ServerData()->RefLink;
     };
     using Data = std::map<std::string, std::string>;
-    EXPECT_EQ(referral(Data{{"af_status", "Non-organic"}, {"campaign", "spring"}, {"af_sub1", "social"}, {"af_sub3", "banner"}}, "abc"),
-              "utm_campaign=spring&utm_medium=social&utm_source=&utm_content=banner");
+    EXPECT_EQ(
+        referral(
+            Data{{"af_status", "Non-organic"}, {"campaign", "spring"}, {"af_sub1", "social"}, {"af_sub3", "banner"}},
+            "abc"),
+        "utm_campaign=spring&utm_medium=social&utm_source=&utm_content=banner");
     EXPECT_EQ(referral(Data{{"af_status", "Organic"}}, "abc"), "abc");
     EXPECT_EQ(referral(std::nullopt, ""), "");
 }
@@ -68,17 +71,21 @@ TEST(SignIn, TriesEachWayInTurn) {
         {{}, false, "code", Failed, Failed, Failed, {"SignInAnonymously"}},
     };
     GameDriver game;
-    for (const char* error : {"Linking failed", "Sign-in was cancelled", "Anonymous sign-in failed"}) game.ExpectError(error);
+    for (const char* error : {"Linking failed", "Sign-in was cancelled", "Anonymous sign-in failed"})
+        game.ExpectError(error);
     platform::FakeCloud& cloud = game.platform.cloud;
     for (const Case& test : cases) {
         cloud.calls.clear();
         cloud.user = test.user;
-        std::tie(cloud.linkOutcome, cloud.signInOutcome, cloud.anonymousOutcome) = std::tie(test.link, test.signIn, test.anonymous);
+        std::tie(cloud.linkOutcome, cloud.signInOutcome, cloud.anonymousOutcome) =
+            std::tie(test.link, test.signIn, test.anonymous);
         game.platform.gameServices.signsIn = test.gameServices;
         game.platform.gameServices.serverAccessCode = test.code;
 
         std::vector<std::string> tokens;
-        std::make_shared<AuthManager>(cloud, game.platform.gameServices)->Auth([&](std::string token) { tokens.push_back(token); });
+        std::make_shared<AuthManager>(cloud, game.platform.gameServices)->Auth([&](std::string token) {
+            tokens.push_back(token);
+        });
         game.Step(2);
         EXPECT_EQ(cloud.calls, test.calls);
         EXPECT_THAT(tokens, ElementsAre(test.calls.back() == "RequestIdToken" ? cloud.idToken : ""));
@@ -92,7 +99,8 @@ TEST(SocialNetwork, KeepsTheTokenOfALogInProtectedAndForgetsItWhenCancelled) {
     network.graphAnswer = {R"({"first_name":"Robin"})"};
     std::vector<std::string> answers;
     const auto logIn = [&] {
-        Entry::FB().Login([&](bool loggedIn, const std::string& token) { answers.push_back(Format("{0} {1}", loggedIn, token)); });
+        Entry::FB().Login(
+            [&](bool loggedIn, const std::string& token) { answers.push_back(Format("{0} {1}", loggedIn, token)); });
     };
 
     logIn();
@@ -144,7 +152,8 @@ TEST(DirectCloudSignIn, CarriesItsTokensThroughTheTestRequestsWithoutLoggingThem
 
     EXPECT_THAT(game.platform.http.Requests("trial/auth").at(0).body, testing::HasSubstr(game.platform.cloud.idToken));
     EXPECT_EQ(game.platform.http.Requests("trial/match").at(0).headers.back().second, "Bearer trial-secret");
-    EXPECT_EQ(game.platform.console.Count("trial-secret") + game.platform.console.Count(game.platform.cloud.idToken), 0);
+    EXPECT_EQ(game.platform.console.Count("trial-secret") + game.platform.console.Count(game.platform.cloud.idToken),
+              0);
 }
 
 }  // namespace

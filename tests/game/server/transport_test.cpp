@@ -121,7 +121,9 @@ TEST(Secrets, NoTokenReachesALogOrABreadcrumb) {
                    }));
     http.Intercept("/api/auth/", Reply::With(200, R"({"access_token":"first-secret","user_id":"x"})"), 1);
     http.Intercept("/api/auth/", [](const platform::HttpRequest& sent) { return Reply::With(400, sent.body); }, 1);
-    http.Intercept("/api/content/", [](const platform::HttpRequest& sent) { return Reply::With(400, sent.headers.back().second); }, 1);
+    http.Intercept(
+        "/api/content/", [](const platform::HttpRequest& sent) { return Reply::With(400, sent.headers.back().second); },
+        1);
     game.Launch();
     for (int failure = 0; failure < 3; ++failure) game.TapWhenReady("Inform/confirm");
     game.FinishLoading();
