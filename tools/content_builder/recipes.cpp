@@ -8,6 +8,7 @@
 #include "content_builder/sound/sound.h"
 #include "content_builder/sprites/sprites.h"
 #include "content_builder/texts/texts.h"
+#include "content_builder/tutorial/tutorial.h"
 
 namespace keeneye::builder {
 
@@ -22,6 +23,7 @@ std::vector<Recipe> Recipes() {
         {"fonts", PlanFonts},
         {"rules", PlanRules},
         {"pictures", PlanPictures},
+        {"tutorial", PlanTutorial},
     };
     // clang-format on
 }

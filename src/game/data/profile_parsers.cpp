@@ -6,6 +6,7 @@
 #include "game/frame/asset_bundle_manager.h"
 #include "game/frame/entry.h"
 #include "game/frame/localization_manager.h"
+#include "game/tutorial/tutorial_manager.h"
 
 namespace keeneye {
 namespace {
@@ -186,7 +187,7 @@ struct ProfileTutorialParser final : ProfileDataParser {
     void Parse(const ServerProfile& profile) override {
         if (!profile.tutor_steps) return;
         Data.Profile.TutorialSteps = *profile.tutor_steps;
-        // JOIN(tutorial): for each step of *profile.tutor_steps, Entry::Tutorial().CompleteTutorial(step, true, true)
+        for (const int step : *profile.tutor_steps) Entry::Tutorial().CompleteTutorial(TutorialType{step}, true, true);
     }
 };
 

@@ -13,6 +13,7 @@
 #include "engine/engine.h"
 #include "engine/routine/routine.h"
 #include "game/catalog.h"
+#include "game/comics/comics_manager.h"
 #include "game/data/content.h"
 #include "game/data/dynamic_data.h"
 #include "game/frame/asset_bundle_manager.h"
@@ -30,6 +31,7 @@
 #include "game/server/google_play_manager.h"
 #include "game/server/server_manager.h"
 #include "game/shop/shop_manager.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "game/ui/tooltips/tooltip_manager.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_popup_manager.h"
@@ -69,6 +71,8 @@ struct Entry::Parts {
     Ref<FacebookManager> fbManager;
     Ref<GooglePlayManager> gpManager;
     Ref<GameInitialLoader> loader;
+    Ref<TutorialManager> tutorial;
+    ComicsManager comics;
     keeneye::Content content;
     keeneye::DynamicData dynamicData;
     ServerManager server;
@@ -126,6 +130,7 @@ void Entry::CreateServices() {
     parts.gpManager = root.Add<GooglePlayManager>("GP");
     // It stands by unused. Left active, it would report every return to the foreground a second time.
     parts.gpManager->SetActive(false);
+    parts.tutorial = root.Add<TutorialManager>("Tutorial", Stretch());
     parts.loader = root.Add<GameInitialLoader>("Loader");
     RegisterCatalog();
 }
@@ -188,7 +193,7 @@ void Entry::Update() {
 void Entry::OnApplicationFocus(bool focused) {
     const std::optional<Seconds> lostAt = std::exchange(_parts->bgTimeStart, std::nullopt);
     if (!Game().IsActive()) return;
-    // JOIN(tutorial): if (!Tutorial().IsTutorialFullComplete()) return;
+    if (!Tutorial().IsTutorialFullComplete()) return;
     // JOIN(ads): if (Ads().IsWatchingAds()) return;
     if (!focused) {
         _parts->bgTimeStart = lostAt.value_or(Time::Real());
@@ -283,6 +288,14 @@ DynamicData& Entry::DynamicData() {
 
 Content& Entry::Content() {
     return Instance()._parts->content;
+}
+
+TutorialManager& Entry::Tutorial() {
+    return *Instance()._parts->tutorial;
+}
+
+ComicsManager& Entry::Comics() {
+    return Instance()._parts->comics;
 }
 
 GameInitialLoader& Entry::Loader() {

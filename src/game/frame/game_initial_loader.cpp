@@ -13,6 +13,7 @@
 #include "game/media/visual_effect_manager.h"
 #include "game/server/connection_failure.h"
 #include "game/server/server_manager.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "game/ui/ui_inform_popup.h"
 #include "game/ui/ui_manager.h"
 #include "platform/attribution.h"
@@ -162,7 +163,7 @@ void GameInitialLoader::OnVersion(const std::string& serverVersion, const std::s
 void GameInitialLoader::OnServerConnected() {
     console::Info("OnServerConnected");
     static_cast<VisualEffectManager&>(Entry::VFX()).Init();
-    // JOIN(tutorial): Entry::Tutorial().Init()
+    Entry::Tutorial().Init();
     Entry::Server().OnCompleteLoadingProfile.Subscribe(*this, [this] {
         console::Info("OnCompleteLoadingProfile event called");
         StartRoutine(WaitForLevelPacks());

@@ -20,6 +20,7 @@
 #include "game/media/sound_manager.h"
 #include "game/server/server_manager.h"
 #include "game/shop/shop_manager.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_popup_manager.h"
 #include "platform/device.h"
@@ -171,8 +172,9 @@ void GameplayManager::OpenHint() {
     const Ref<IPictureHolderView> picture = RoundData()->View();
     if (!picture || !picture->CanOpenHint()) return;
 
-    // JOIN(tutorial): while the tutorial is active in stage FirstMatch_2: return picture->HaveHintToOpen([&](int
-    // differenceId) { RevealHint(*picture, differenceId); });
+    if (Entry::Tutorial().IsTutorialActive && Entry::Tutorial().CurrentStageType() == TutorialStageType::FirstMatch_2) {
+        return picture->HaveHintToOpen([&](int differenceId) { RevealHint(*picture, differenceId); });
+    }
     if (!Entry::Shop().TryPurchase(Entry::Content().Balance.OpenHintCosts)) return;
     picture->HaveHintToOpen([&](int differenceId) { BuyHint(picture, differenceId); });
 }

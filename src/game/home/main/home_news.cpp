@@ -6,6 +6,7 @@
 #include "game/frame/entry.h"
 #include "game/home/quests/quest_manager.h"
 #include "game/server/server_manager.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "game/ui/ui_popup_manager.h"
 #include "game/ui/widgets/take_reward.h"
 
@@ -63,7 +64,7 @@ void TakeRewards(RewardType type) {
 void ShowChangeLeaguePopup() {
     const std::optional<PreviousLeague>& previous = Entry::Content().Profile.League.Previous;
     if (!previous || previous->Seen) return;
-    // JOIN(tutorial): if (!Entry::Tutorial().IsTutorialFullComplete()) return;
+    if (!Entry::Tutorial().IsTutorialFullComplete()) return;
     // JOIN(leagues): open CHANGE_LEAGUE with a LeagueChangeData: ChangeSuccess if previous->LeagueChanged, else
     // ChangeFail; then Entry::Server().ShowChangeLeaguePopup();
 }

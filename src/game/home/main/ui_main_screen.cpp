@@ -15,6 +15,7 @@
 #include "game/home/rooms/room_view.h"
 #include "game/match/gameplay_manager.h"
 #include "game/media/visual_effect_manager.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_popup_manager.h"
@@ -22,20 +23,13 @@
 #include "game/ui/widgets/ui_profile_icon.h"
 
 namespace keeneye {
-namespace {
-
-bool IsTutorialActive() {
-    return false;  // JOIN(tutorial): Entry::Tutorial().IsTutorialActive
-}
-
-}  // namespace
 
 void UIMainScreen::Initialize(UIMainScreenController* controller) {
     UIBaseWindow::Initialize(controller);
     BindButtons();
 
     GameplayManager& game = Entry::Game();
-    if (!Controller->InstantNewGame() || IsTutorialActive() || game.IsBusy()) return SettleIn();
+    if (!Controller->InstantNewGame() || Entry::Tutorial().IsTutorialActive || game.IsBusy()) return SettleIn();
     game.OnStartCancelled.Subscribe(*this, [this] {
         Entry::Game().OnStartCancelled.Unsubscribe(*this);
         SettleIn();
@@ -64,7 +58,7 @@ void UIMainScreen::BindButtons() {
 }
 
 void UIMainScreen::SettleIn() {
-    if (!IsTutorialActive()) {
+    if (!Entry::Tutorial().IsTutorialActive) {
         _checkRewardsRoutine = StartRoutine(CheckRewards());
         ShowChangeLeaguePopup();
     }
@@ -75,8 +69,11 @@ void UIMainScreen::SettleIn() {
 
 Routine UIMainScreen::SyncInit() {
     co_await NextFrame();
-    // JOIN(tutorial): subscribe *this to OnTutorialStageEnded: stage FirstMatch_0_1_1 does Entry::UI().Lock(false).
-    // Then, unless IsTutorialFullComplete(), LoadCurrentUncompletedTutorial().
+    TutorialManager& tutorial = Entry::Tutorial();
+    tutorial.OnTutorialStageEnded.Subscribe(*this, [](const TutorialStage& stage) {
+        if (stage.Id == TutorialStageType::FirstMatch_0_1_1) Entry::UI().Lock(false);
+    });
+    if (!tutorial.IsTutorialFullComplete()) tutorial.LoadCurrentUncompletedTutorial();
     co_await NextFrame();
     // A match that has been started meanwhile has the overlay behind its intro.
     co_await WaitUntil([] { return !Entry::Game().IsBusy(); });

@@ -22,6 +22,7 @@
 #include "game/server/connection_failure.h"
 #include "game/server/server_manager.h"
 #include "game/shop/shop_manager.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_popup_manager.h"
 
@@ -175,7 +176,7 @@ void AbstractGameController::PrepareData() {
     _match = std::make_unique<LevelData>(_level, *this, PublishAndOpenWindow);
     _reporter = std::make_unique<AnalyticUserListner>(*_match);
     _match->User().Session().AddObserver({*_reporter});
-    // JOIN(tutorial): _match->User().Session().AddObserver({Entry::Tutorial()});
+    _match->User().Session().AddObserver({Entry::Tutorial()});
     for (GameUser* user : _match->Users()) user->Session().AddObserver({user->View(), _match->View()});
 }
 

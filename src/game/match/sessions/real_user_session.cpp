@@ -12,6 +12,7 @@
 #include "game/match/vibration.h"
 #include "game/media/sound_manager.h"
 #include "game/media/visual_effect_manager.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "game/ui/ui_inform_popup.h"
 #include "platform/device.h"
 #include "platform/services.h"
@@ -49,7 +50,7 @@ Routine RealUserSession::Start(Ref<IRoundData> round) {
 
     BeginRound(round);
     NotifyRoundStarted();
-    // JOIN(tutorial): if (Entry::Tutorial().IsFirstMatch) holders.front()->StartFirstMatchHints();
+    if (Entry::Tutorial().IsFirstMatch) holders.front()->StartFirstMatchHints();
     for (std::size_t i = 0; i < pictures.size(); ++i) co_await PlayPicture(holders[i], &pictures[i]);
     NotifyRoundFinished();
 }
@@ -165,7 +166,7 @@ void RealUserSession::ReceiveMissclick() {
     Entry::Sound().PlaySound("miss");
 
     if (!Round().ReceiveMissclick(*this)) return;
-    // JOIN(tutorial): if (Entry::Tutorial().IsFirstMatch) return;
+    if (Entry::Tutorial().IsFirstMatch) return;
     _window->EnableMissPenalty(StaticConsts::PENALTY_DURATION,
                                WhilePlaying([this] { Round().ReceiveMissPenaltyPayed(*this); }));
 }
