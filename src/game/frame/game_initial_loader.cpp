@@ -27,7 +27,6 @@ namespace {
 /// Below the configuration server.
 constexpr std::string_view MAIN_CONFIG_URL = "/Configs/{0}/{1}/{2}/main_config.json";
 constexpr std::size_t kVersionParts = 3;
-constexpr Seconds kCompletionPoll = 0.2s;
 constexpr Seconds kPackPoll = 0.5s;
 constexpr Seconds kPackWait = 60s;
 
@@ -111,7 +110,7 @@ Routine GameInitialLoader::LoadConfig(Action callback) {
     }
     if (!CheckServerWorks(callback)) co_return;
 
-    while (!IsLoadingComplete) co_await Wait(kCompletionPoll);
+    co_await WaitUntil([this] { return IsLoadingComplete; });
     console::Info("IsLoadingComplete True");
     callback();
 }

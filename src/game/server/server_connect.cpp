@@ -23,7 +23,6 @@ constexpr int kAttributionChecks = 4;
 constexpr Seconds kAttributionPoll = 1s;
 constexpr Seconds kReferralPoll = 0.25s;
 constexpr Seconds kReferralWait = 4s;
-constexpr Seconds kTokenPoll = 0.2s;
 constexpr Seconds kSyncStep = 10s;
 constexpr Seconds kSyncInterval = 30s;
 
@@ -67,7 +66,7 @@ Routine ServerManager::Connect(ConnectCallback callback, Action onFailed) {
     if (!Entry::Services().device.IsNetworkReachable()) co_return Fail(onFailed);
     const AwaitedText token;
     _authManager->Auth(token.Receiver());
-    while (!token.HasCome()) co_await Wait(kTokenPoll);
+    co_await WaitUntil([&] { return token.HasCome(); });
     if (token.Text().empty()) co_return Fail(onFailed);
 
     _serverData->FirebaseToken = token.Text();
