@@ -8,6 +8,9 @@
 #include "game/home/rooms/gift_view.h"
 #include "game/home/rooms/girl_view.h"
 #include "game/home/rooms/room_view.h"
+#include "game/match_ui/screen/picture/hint_effect.h"
+#include "game/match_ui/screen/picture/ui_picture.h"
+#include "game/match_ui/screen/ui_game_screen.h"
 #include "game/media/effects/simple_effects.h"
 #include "game/media/effects/ui_medal_conversion_effect.h"
 #include "game/media/sound_source.h"
@@ -22,6 +25,7 @@ namespace {
 void RegisterScreens(UIManager& ui) {
     ui.Register<UISplashScreenController, UISplashScreen>("Prefabs/UI/Screens/Splash", WhenHidden::Destroy);
     ui.Register<UIMainScreenController, UIMainScreen>("Prefabs/UI/Screens/Main", WhenHidden::Destroy);
+    ui.Register<UIGameScreenController, UIGameScreen>("Prefabs/UI/Screens/Game", WhenHidden::Destroy);
 }
 
 void RegisterPopups(UIPopupManager& popups) {
@@ -37,6 +41,9 @@ void RegisterComponents(ComponentTypes& types) {
     types.Register<RoomView>("RoomView");
     types.Register<GiftView>("GiftView");
     types.Register<GirlView>("GirlView");
+    types.Register<UIPicture>("UIPicture");
+    types.Register<UIDifference>("UIDifference");
+    types.Register<HintEffect>("HintEffect");
     types.Register<VisualEffect>("VisualEffect");
     types.Register<UICoinEffect>("UICoinEffect");
     types.Register<UIStarEffect>("UIStarEffect");

@@ -6,6 +6,7 @@ namespace keeneye::sorting {
 inline constexpr int kScreens = 0;
 /// Effects that belong to a screen, such as hint markers: under any popup.
 inline constexpr int kScreenEffects = 20;
+inline constexpr int kMissLock = 21;
 inline constexpr int kPopups = 50;
 inline constexpr int kFlyingPresent = 100;
 inline constexpr int kEffects = 120;

@@ -28,6 +28,8 @@ inline constexpr Palette Yellow{Color::Hex(0xFFDD55), Color::Hex(0xFFB020), Colo
 inline constexpr Palette Blue{Color::Hex(0x58C4FF), Color::Hex(0x2B86E8), Color::Hex(0x1B5CAE)};
 /// Close.
 inline constexpr Palette Red{Color::Hex(0xFF7A70), Color::Hex(0xE5433C), Color::Hex(0xA82722)};
+/// Falling behind.
+inline constexpr Palette Orange{Color::Hex(0xFFAE5E), Color::Hex(0xF2762E), Color::Hex(0xB44B14)};
 /// Titles.
 inline constexpr Palette Violet{Color::Hex(0x8F6BFF), Color::Hex(0x6238D8), Color::Hex(0x40209A)};
 /// Cards.
