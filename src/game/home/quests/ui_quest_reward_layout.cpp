@@ -6,7 +6,8 @@ namespace {
 
 void FillBadge(QuestRewardPanel& panel, const kit::Palette& palette) {
     panel.icon = kit::Icon(*panel.panel, {}, At(0, 18), 72);
-    Node& counts = panel.panel->Add<Shape>("counts", At(0, -38), {116, 36}, RoundedStyle{kRound, palette.Top, palette.Bottom});
+    Node& counts =
+        panel.panel->Add<Shape>("counts", At(0, -38), {116, 36}, RoundedStyle{kRound, palette.Top, palette.Bottom});
     const kit::TextStyle style = kit::On(palette, 26);
     panel.currentCount = kit::Text(counts, "current", At(-29, 0), {46, 36}, style.Aligned(anchor::Right));
     kit::Text(counts, "slash", {}, {16, 36}, style).SetText("/");

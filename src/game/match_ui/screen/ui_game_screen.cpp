@@ -218,7 +218,8 @@ void UIGameScreen::ConvertTimeLeft(Seconds timeLeft) {
         --_uncompletedAnimationCounter;
     };
     effect->Root().SortingOrder = sorting::kScreenEffects;
-    effect->Play(medals, timeLeft, [](float) {}, [medal] { return medal->WorldPosition(); }, Guarded(onArrival), Guarded(onEnd));
+    effect->Play(
+        medals, timeLeft, [](float) {}, [medal] { return medal->WorldPosition(); }, Guarded(onArrival), Guarded(onEnd));
 }
 
 }  // namespace keeneye

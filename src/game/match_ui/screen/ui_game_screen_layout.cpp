@@ -24,7 +24,8 @@ constexpr float kHeaderY = -68;
 void UIGameScreen::Build() {
     kit::Backdrop(Root());
     // As tall as the window but no wider than the canvas, so that the eye never has far to go from the pictures.
-    Node& stage = Root().AddChild("stage", {.AnchorMin = anchor::Bottom, .AnchorMax = anchor::Top}, {kReferenceCanvas.x, 0});
+    Node& stage =
+        Root().AddChild("stage", {.AnchorMin = anchor::Bottom, .AnchorMax = anchor::Top}, {kReferenceCanvas.x, 0});
 
     BuildPictures(stage);
     _rankManager = stage.Add<UIRankManager>("scoreboard", At(-757, 270), UIScoreElement::kSize);
@@ -62,27 +63,33 @@ void UIGameScreen::BuildHintButtons(Node& stage) {
 
 void UIGameScreen::BuildHeader(Node& stage) {
     _episodeLabel = kit::Text(stage, "episode", At(anchor::Top, -440, kHeaderY), {380, 70}, kit::Light(48));
-    _pictureCounter = stage.Add<PictureCounter>("counter", At(anchor::Top, 20, kHeaderY), {}, PublishedLevel().WithTimer());
+    _pictureCounter =
+        stage.Add<PictureCounter>("counter", At(anchor::Top, 20, kHeaderY), {}, PublishedLevel().WithTimer());
     _stars = stage.Add<UIGameplayStars>("round_progress", At(anchor::Top, 560, kHeaderY), {500, 42});
 }
 
 void UIGameScreen::BuildMenus(Node& stage) {
-    Node& settings = kit::Panel(stage, "settings_panel", kit::Cream, At(anchor::TopLeft, 28, -132).Pivoted(anchor::TopLeft), {350, 140}, 30);
+    Node& settings = kit::Panel(stage, "settings_panel", kit::Cream,
+                                At(anchor::TopLeft, 28, -132).Pivoted(anchor::TopLeft), {350, 140}, 30);
     settings.AddComponent<PointerTarget>();
     const auto addSetting = [&](std::string name, float x, SettingsButtonType type, std::string_view spriteId) {
-        kit::IconFace(settings, std::move(name), kit::Red, At(x, 4), 92, spriteId).AddComponent<UIGameSettingsButton>(type).Initialize("tap_click", nullptr);
+        kit::IconFace(settings, std::move(name), kit::Red, At(x, 4), 92, spriteId)
+            .AddComponent<UIGameSettingsButton>(type)
+            .Initialize("tap_click", nullptr);
     };
     addSetting("sounds", -110, SettingsButtonType::SOUNDS, "icon_sounds_on");
     addSetting("music", 0, SettingsButtonType::MUSIC, "icon_music_on");
     addSetting("leave", 110, SettingsButtonType::LEAVE_GAME, "icon_leave");
-    kit::IconFace(stage, "settings", kit::Blue, At(anchor::TopLeft, 74, kHeaderY), 92, "gear").AddComponent<UIGameWindowToggle>(settings, ToggleMode::SCALE);
+    kit::IconFace(stage, "settings", kit::Blue, At(anchor::TopLeft, 74, kHeaderY), 92, "gear")
+        .AddComponent<UIGameWindowToggle>(settings, ToggleMode::SCALE);
 
     // The mask leaves room for the strip's lip and shadow.
     Node& mask = stage.AddChild("quest_strip", At(anchor::TopLeft, 244, -80).Pivoted(anchor::Left), {0, 160});
     mask.Clips = true;
     _questStrip = mask.Add<QuestStrip>("goals", At(anchor::Left, 0, 4).Pivoted(anchor::Left));
     mask.Size.x = _questStrip->Root().Size.x;
-    _questButton = kit::IconFace(stage, "quests", kit::Blue, At(anchor::TopLeft, 186, kHeaderY), 92, "clipboard").AddComponent<UIGameWindowToggle>(mask, ToggleMode::MASK);
+    _questButton = kit::IconFace(stage, "quests", kit::Blue, At(anchor::TopLeft, 186, kHeaderY), 92, "clipboard")
+                       .AddComponent<UIGameWindowToggle>(mask, ToggleMode::MASK);
 }
 
 }  // namespace keeneye

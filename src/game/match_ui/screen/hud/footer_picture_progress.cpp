@@ -15,8 +15,10 @@ constexpr Seconds kPulseTime = 0.15s;
 
 void FooterPictureProgress::Build() {
     Root().AddComponent<kit::Plate>(kit::Green, kRound);
-    kit::Text(Root(), "caption", At(anchor::Left, 164, 0), {264, 70}, kit::On(kit::Green, 36), "differences_left_label");
-    _differencesLeftLabel = kit::Text(Root(), "left", At(anchor::Left, 334, 2), {TEXT_WIDTH, 80}, kit::On(kit::Green, 56));
+    kit::Text(Root(), "caption", At(anchor::Left, 164, 0), {264, 70}, kit::On(kit::Green, 36),
+              "differences_left_label");
+    _differencesLeftLabel =
+        kit::Text(Root(), "left", At(anchor::Left, 334, 2), {TEXT_WIDTH, 80}, kit::On(kit::Green, 56));
     _progress = Root().Add<UIStageProgress>("dots", At(anchor::Right, -36, 0).Pivoted(anchor::Right));
     SetActive(false);
 }

@@ -38,7 +38,8 @@ void PictureCounter::Build() {
 }
 
 void PictureCounter::UpdatePictureIndexInHeader(int index, int maxPictureAmount) {
-    if (index >= kSlots) return Entry::LogFormat(LogErrorType::NotCriticalError, "there is no picture with index {0}", index);
+    if (index >= kSlots)
+        return Entry::LogFormat(LogErrorType::NotCriticalError, "there is no picture with index {0}", index);
     const SlotColors& colors = _withTimer ? kTimedSlots : kUntimedSlots;
     for (int i = 0; i < kSlots; ++i) {
         _pictureIndecies[i]->SetActive(i < maxPictureAmount);

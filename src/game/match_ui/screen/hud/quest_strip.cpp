@@ -21,7 +21,9 @@ void QuestStrip::Build() {
     _questsTimer = kit::Text(countdown, "time_left", At(0, -38), {112, 36}, kit::Ink(26));
 
     Root().AddComponent<kit::Plate>(kit::Cream, 30.f);
-    Root().AddComponent<LayoutGroup>(LayoutGroup::Rules{.Spacing = {10, 0}, .Padding = {16, 8}, .FitSize = true}).Rebuild();
+    Root()
+        .AddComponent<LayoutGroup>(LayoutGroup::Rules{.Spacing = {10, 0}, .Padding = {16, 8}, .FitSize = true})
+        .Rebuild();
 
     _timerValue = quest.RemainSeconds;
     ShowTimeLeft();

@@ -34,13 +34,14 @@ void UIGameplayStars::Initialize(int picturesAmount) {
 
 void UIGameplayStars::UpdateProgress(float totalProgress, Seconds animationTime, float animationOffset) {
     _fill.Kill();
-    _fill = tween::Value(*this, _progress->FillAmount, totalProgress, animationTime, [this, animationOffset](float fill) {
-        while (_litStars < _stars.size() && fill >= Border(_litStars) - animationOffset) {
-            _stars[_litStars++]->SetAnimation(0, "start", false);
-            Entry::Sound().PlaySound(Format("star_{0}", _litStars));
-        }
-        _progress->FillAmount = fill;
-    });
+    _fill =
+        tween::Value(*this, _progress->FillAmount, totalProgress, animationTime, [this, animationOffset](float fill) {
+            while (_litStars < _stars.size() && fill >= Border(_litStars) - animationOffset) {
+                _stars[_litStars++]->SetAnimation(0, "start", false);
+                Entry::Sound().PlaySound(Format("star_{0}", _litStars));
+            }
+            _progress->FillAmount = fill;
+        });
     _fill.SetEase(Ease::Linear);
 }
 

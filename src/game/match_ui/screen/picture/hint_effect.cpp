@@ -36,9 +36,10 @@ void HintEffect::Move(const Node& from, const Node& to) {
     const Vec2 start = from.WorldPosition();
     const Vec2 bend = start + (to.WorldPosition() - start) * kBend;
     _motion.Kill();
-    _motion = tween::Path(Root(), {start, bend, track.Max}, kFlightTime).SetEase(Ease::Linear).OnComplete([this, track] {
-        Circle(track);
-    });
+    _motion =
+        tween::Path(Root(), {start, bend, track.Max}, kFlightTime).SetEase(Ease::Linear).OnComplete([this, track] {
+            Circle(track);
+        });
 }
 
 void HintEffect::MoveTo(Vec2 to, Action callback) {
@@ -58,7 +59,8 @@ void HintEffect::Circle(Rect track) {
     const float shortLeg = std::min(track.Size().x, track.Size().y);
     for (const Vec2 corner : {anchor::TopLeft, anchor::BottomLeft, anchor::BottomRight, anchor::TopRight}) {
         const Vec2 to = track.At(corner);
-        _motion.Append(tween::MoveWorld(Root(), to, kShortLegTime * Length(to - from) / shortLeg).SetEase(Ease::Linear));
+        _motion.Append(
+            tween::MoveWorld(Root(), to, kShortLegTime * Length(to - from) / shortLeg).SetEase(Ease::Linear));
         from = to;
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/match/match_views.h"
 #include "engine/scene/node.h"
+#include "game/match/match_views.h"
 
 namespace keeneye {
 

@@ -9,7 +9,8 @@ namespace keeneye {
 
 void UIPicture::Build() {
     _background = Root().Find("background");
-    for (UIDifference* difference : Root().GetAllInChildren<UIDifference>()) _cachedDifferences.emplace_back(difference);
+    for (UIDifference* difference : Root().GetAllInChildren<UIDifference>())
+        _cachedDifferences.emplace_back(difference);
     if (!_background || _cachedDifferences.empty()) throw AssetError("a picture needs a background and a difference");
 
     _missReceiver = _background->AddComponent<SimpleButton>();

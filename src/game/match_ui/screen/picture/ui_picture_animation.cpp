@@ -15,9 +15,9 @@ constexpr float kBackdropAlpha = 0.96f;
 
 void UIPictureAnimation::Build() {
     Root().AddComponent<PointerTarget>();
-    _bg = Root().Add<Shape>("cover", Stretch(), {},
-                            RoundedStyle{32, kit::Violet.Bottom.WithAlpha(kBackdropAlpha),
-                                         kit::Violet.Lip.WithAlpha(kBackdropAlpha)});
+    _bg = Root().Add<Shape>(
+        "cover", Stretch(), {},
+        RoundedStyle{32, kit::Violet.Bottom.WithAlpha(kBackdropAlpha), kit::Violet.Lip.WithAlpha(kBackdropAlpha)});
     _checkbox = Root().AddChild("check", At(0, 30));
     kit::Rays(*_checkbox, {}, 700);
     Node& disc = _checkbox->Add<Shape>("disc", {}, Vec2(300), RoundedStyle{kRound, kit::Green.Top, kit::Green.Bottom});

@@ -16,7 +16,8 @@ void UIRankManager::PlaceBy(Key key) const {
 }
 
 void UIRankManager::Build() {
-    _layout = Root().AddComponent<LayoutGroup>(Column(-UIScoreElement::OFFSET_BETWEEN_PLACES - UIScoreElement::kSize.y));
+    _layout =
+        Root().AddComponent<LayoutGroup>(Column(-UIScoreElement::OFFSET_BETWEEN_PLACES - UIScoreElement::kSize.y));
 }
 
 void UIRankManager::RegisgerUserView(GameUser& user) {

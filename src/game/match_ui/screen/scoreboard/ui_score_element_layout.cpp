@@ -14,7 +14,9 @@ void UIScoreElement::Build() {
     _medalsCount = kit::Text(*_viewWithMedals, "count", At(88, 0), {140, 48}, kit::Ink(36).Aligned(anchor::Left));
 
     _progressSpawnTransform =
-        Root().Add<LayoutGroup>("progress", At(0, -60), {}, LayoutGroup::Rules{.Spacing = {16, 0}, .FitSize = true}).Root();
+        Root()
+            .Add<LayoutGroup>("progress", At(0, -60), {}, LayoutGroup::Rules{.Spacing = {16, 0}, .FitSize = true})
+            .Root();
     _profileButton = Root().AddComponent<SimpleButton>();
     _profileButton->EnableAnimations = false;
 }
