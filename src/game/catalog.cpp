@@ -17,6 +17,9 @@
 #include "game/media/visual_effect.h"
 #include "game/ui/ui_inform_popup.h"
 #include "game/ui/ui_manager.h"
+#include "game/home/gifts/ui_gifts_popup.h"
+#include "game/home/moneybox/ui_moneybox_popup.h"
+#include "game/home/quests/ui_quests_popup.h"
 #include "game/ui/ui_popup_manager.h"
 
 namespace keeneye {
@@ -33,6 +36,9 @@ void RegisterPopups(UIPopupManager& popups) {
     popups.Register<UINoConnectionPopup>(CONNECTION_LOST, "Prefabs/Popups/ConnectionLost");
     popups.Register<UIInformPopup>(INFORM, "Prefabs/Popups/Inform");
     popups.Register<UIInformPopup>(LEAVE_MATCH, "Prefabs/Popups/LeaveMatch");
+    popups.Register<UIGiftsPopup>(GIFTS, "Prefabs/Popups/Gifts");
+    popups.Register<UIMoneyboxPopup>(MONEYBOX, "Prefabs/Popups/Moneybox");
+    popups.Register<UIQuestsPopup>(QUESTS, "Prefabs/Popups/Quests");
 }
 
 /// What the templates of the content packs can name, besides the engine's components.

@@ -84,7 +84,7 @@ void UIMainScreen::BuildTiles() {
     _shopButton = kit::Tile(right, "shop", {}, "shopping_bags", "shop_tile");
     _moneyboxButton = kit::Tile(right, "moneybox", {}, "moneybox_0", "moneybox_tile");
     _moneyboxIcon = kit::IconOf(*_moneyboxButton);
-    _moneyboxIcon->Root().Size = Vec2(112);
+    _moneyboxIcon->Root().SetPlace(At(0, 20), Vec2(104));
     _adButton = kit::Tile(right, "ad", {}, "clapper");
 }
 

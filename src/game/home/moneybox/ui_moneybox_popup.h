@@ -22,7 +22,7 @@ private:
     void ShowBox();
 
     Ref<SimpleButton> _closeButton, _openButton;
-    Ref<LocalizedText> _titleText, _hintText;
+    Ref<LocalizedText> _hintText;
     Ref<Image> _openButtonBack, _hummerIcon, _pigIcon, _rays;
     Ref<UIProgressBar> _progressBar;
 };

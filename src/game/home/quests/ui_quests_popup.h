@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "game/ui/ui_base_popup.h"
+#include "game/ui/widgets/take_reward.h"
+
+namespace keeneye {
+
+class LocalizedText;
+class ScrollView;
+class SimpleButton;
+class UIProgressBar;
+class UIQuestDayElement;
+
+/// The quest calendar and the day's goals. It is also where the coins of a finished day are claimed.
+class UIQuestsPopup final : public UIBasePopup, public ITakeRewardView {
+public:
+    void Refresh() override;
+    /// Ignored during a claim.
+    void OnCancel() override;
+    void TakeRewardAnimation(int realAmount, Action onComplete) override;
+
+protected:
+    void Build() override;
+    void OnInit() override;
+    void OnDestroy() override;
+
+private:
+    void FillCalendar();
+    void StartTimer();
+    void Play();
+    Routine Claim(int amount, Action onComplete);
+    Ref<UIQuestDayElement> CurrentTile() const;
+    void SetBalance(int coins);
+
+    Ref<SimpleButton> _cancelButton, _playButton;
+    Ref<ScrollView> _scrollRect;
+    Ref<Node> _questElementTransform, _coinImage, _coinsTab;
+    Ref<LocalizedText> _timer, _balance;
+    Ref<UIProgressBar> _daysProgress;
+    std::vector<Ref<UIQuestDayElement>> _questsDayList;
+
+    /// Seconds left of the quest day.
+    int _timerValue = 0;
+    int _balanceValue = 0;
+    bool _animationPlaying = false;
+};
+
+}  // namespace keeneye

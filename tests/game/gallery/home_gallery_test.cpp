@@ -1,0 +1,46 @@
+#include "game/gallery/gallery.h"
+
+namespace keeneye {
+namespace {
+
+using backend::Player;
+
+GameSetup SettledPlayer() {
+    return PlayerAtLevel(12).With([](Player& player) {
+        player.games_played = 11;
+        player.coins = 1240;
+        player.stars = 48;
+        player.box_coins = 65;
+        player.girls = {{1, 3, {1, 3}}};
+    });
+}
+
+TEST(Gallery, TheMainScreen) {
+    GameDriver game{SettledPlayer()};
+    game.Advance(2s);
+    Exhibit(game, "main", [] {});
+    ExhibitInOtherWindows(game, "main");
+    game.Tap("Main/next_room");
+    Exhibit(game, "room_locked", [&] { game.Advance(0.2s); });
+}
+
+TEST(Gallery, GiftsMoneyboxAndQuests) {
+    GameDriver game{SettledPlayer()};
+    const auto exhibit = [&](const std::string& name, const std::string& button) {
+        Exhibit(game, name, [&] {
+            game.TapWhenReady(button);
+            game.Advance(0.6s);
+        });
+    };
+    exhibit("gifts", "Main/gifts");
+    exhibit("moneybox", "Main/moneybox");
+    game.EditPlayer([](Player& player) {
+        player.box_coins = 100;
+        player.quest = {.day = 9, .progress = {{21, 4}, {30, 120}, {60, 1}}};
+    });
+    exhibit("moneybox_full", "Main/moneybox");
+    exhibit("quests", "Main/quests");
+}
+
+}  // namespace
+}  // namespace keeneye

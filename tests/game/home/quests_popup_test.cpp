@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+
+#include "engine/widgets/scroll_view.h"
+#include "game/data/content.h"
+#include "game/home/quests/ui_quests_popup.h"
+#include "game/match/way_home.h"
+#include "game/ui/ui_manager.h"
+#include "support/game_driver.h"
+#include "support/test_http.h"
+
+namespace keeneye {
+namespace {
+
+using backend::Player;
+using testing::ElementsAre;
+using testing::SizeIs;
+
+constexpr const char* kTakeReward = "/api/take_reward/";
+
+TEST(QuestsPopup, ShowsTheCalendarAndTheGoalsAndStartsAMatch) {
+    GameDriver game;
+    game.EditPlayer([](Player& player) { player.quest = {.day = 16, .progress = {{21, 1}, {61, 2}}}; });
+    Entry::Content().Profile.Quest.RemainSeconds = 3725;
+    game.Tap("Main/quests");
+
+    for (const char* shown : {"day_15/completed", "day_16/current", "day_17/future", "goal_21/open", "goal_61/done"}) {
+        EXPECT_TRUE(game.Shows(shown)) << shown;
+    }
+    EXPECT_EQ(game.TextOf("Quests/day_16"), "Day 16");
+    EXPECT_EQ(game.TextOf("Quests/days_progress"), "15 / 30");
+    const auto& calendar = game.Get<ScrollView>("Quests/days");
+    EXPECT_GT(calendar.Offset(), 0);
+    EXPECT_FLOAT_EQ(calendar.Offset(), calendar.MaxOffset() / 2);
+    EXPECT_EQ(game.TextOf("Quests/timer"), "01h02m");
+    game.Advance(6.1s);
+    EXPECT_EQ(game.TextOf("Quests/timer"), "01h01m");
+
+    game.Tap("Quests/close");
+    Entry::Content().Profile.Quest.RemainSeconds = -90;
+    game.Tap("Main/quests");
+    EXPECT_EQ(game.TextOf("Quests/timer"), "00h00m");
+
+    game.platform.http.Intercept("start_match", platform::Reply::Held());
+    game.Tap("Quests/play");
+    game.Step(2);
+    EXPECT_FALSE(game.Shows("Quests"));
+    EXPECT_THAT(game.platform.http.Requests("start_match"), SizeIs(1));
+}
+
+TEST(QuestsPopup, AFinishedDayIsPaidAfterItsCoinsHaveFlown) {
+    GameDriver game;
+    game.EditPlayer([](Player& player) {
+        player.coins = 100;
+        player.quest.finished = true;
+        player.rewards = {{101, backend::RewardType::Quest, 12, 1}, {102, backend::RewardType::League, 30}};
+    });
+    game.Advance(0.1s);
+    GoHome({.Level = std::make_shared<LevelStaticData>(), .OverlayOrder = sorting::kLoadingOverlay});
+    game.WaitFor("Quests/balance");
+    EXPECT_THAT(game.platform.http.Requests(kTakeReward), SizeIs(1)) << "the league's reward does not wait";
+    EXPECT_FALSE(game.CanTap("Quests/play"));
+    game.Get<UIQuestsPopup>("Quests").Close();
+    game.Advance(2.2s);
+    game.Screenshot("quests_claim");
+
+    std::vector<std::string> balances;
+    for (; game.Shows("Quests/balance") && balances.size() < 600; game.Step()) {
+        balances.push_back(game.TextOf("Quests/balance"));
+    }
+    balances.erase(std::unique(balances.begin(), balances.end()), balances.end());
+    EXPECT_THAT(balances, ElementsAre("130", "132", "134", "136", "138", "140"));
+
+    game.WaitForServer();
+    EXPECT_TRUE(game.Shows("day_1/completed"));
+    EXPECT_FALSE(game.Shows("coin_effect"));
+    game.Tap("Quests/close");
+    EXPECT_EQ(game.TextOf("Main/coins"), "142");
+    EXPECT_TRUE(game.StoredPlayer().rewards.empty());
+}
+
+TEST(QuestsPopup, AClaimEndsWithoutATileOrCoins) {
+    GameDriver game;
+    Entry::Content().Profile.Quest.CurrentDay = 31;
+    game.Tap("Main/quests");
+    for (const int amount : {3, 0}) {
+        bool done = false;
+        game.Get<UIQuestsPopup>("Quests").TakeRewardAnimation(amount, [&] { done = true; });
+        game.WaitUntil([&] { return done; }, 5s, "the end of the claim");
+        EXPECT_FALSE(Entry::UI().IsLocked());
+    }
+}
+
+}  // namespace
+}  // namespace keeneye

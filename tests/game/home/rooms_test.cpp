@@ -1,0 +1,99 @@
+#include <set>
+
+#include "engine/particles/particle_system.h"
+#include "engine/skeleton/skeleton.h"
+#include "game/data/content.h"
+#include "game/home/rooms/girl_view.h"
+#include "game/ui/ui_manager.h"
+#include "support/fake_audio.h"
+#include "support/game_driver.h"
+
+namespace keeneye {
+namespace {
+
+using backend::Player;
+
+TEST(Rooms, ThePlayerCanLookOneRoomBeyondTheOpenOnes) {
+    GameDriver game{PlayerAtLevel(4).With([](Player& player) { player.girls = {{1, 2, {2}}}; })};
+    EXPECT_EQ(game.Get<Skeleton>("room_1/girl_1").SkinName(), "S_3");
+    EXPECT_EQ(game.Get<Skeleton>("room_1/girl_2").SkinName(), "S_1");
+    EXPECT_TRUE(game.Shows("present_2") && game.Shows("shadow_2"));
+    for (const char* hidden : {"present_1", "shadow_1", "room_lock", "previous_room"}) {
+        EXPECT_FALSE(game.Shows(hidden)) << hidden;
+    }
+
+    game.Tap("Main/next_room");
+    EXPECT_TRUE(game.Shows("room_2/room_lock"));
+    for (const char* hidden : {"room_1", "girl_3", "next_room"}) EXPECT_FALSE(game.Shows(hidden)) << hidden;
+    game.Tap("Main/previous_room");
+    EXPECT_TRUE(game.Shows("room_1/girl_1"));
+}
+
+TEST(Rooms, EachOfTheNineHasItsGirlsPresentsAndMusic) {
+    GameDriver game{PlayerAtLevel(95).With([](Player& player) {
+        player.rooms = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+        player.girls.clear();
+        for (int id = 1; id <= 18; ++id) player.girls.push_back({id, id % 6, {3 * id - 2, 3 * id - 1, 3 * id}});
+    })};
+    EXPECT_FALSE(game.Shows("Main/next_room"));
+
+    std::set<std::string> tunes;
+    for (int room = 9; room >= 1; --room) {
+        game.Advance(2s);
+        const std::string name = Format("room_{0}", room);
+        EXPECT_EQ(game.At(name).GetAllInChildren<GirlView>().size(), 2u) << name;
+        for (int id = 6 * room - 5; id <= 6 * room; ++id) EXPECT_TRUE(game.Shows(Format("present_{0}", id))) << id;
+        for (const auto& playback : game.platform.audio.played) {
+            if (playback.loop && !playback.stopped) tunes.insert(playback.sound->file);
+        }
+        game.Screenshot("rooms/" + name);
+        if (room > 1) game.Tap("Main/previous_room");
+    }
+    EXPECT_EQ(tunes.size(), 9u);
+}
+
+TEST(Rooms, ShowWhatThereIsOfFaultyContent) {
+    GameDriver game;
+    Content& content = Entry::Content();
+    content.Girls[2].ResourceId = "no_such_figure";
+    content.Rooms[1].Id = content.Profile.Rooms.emplace_back(10);
+    content.Rooms[1].Girls = {3, 4, 77};
+    game.AllowError("no_such_figure");
+    game.AllowError("can't show girl 77");
+    game.AllowError("No room with id 10");
+
+    game.Tap("Main/next_room");
+    EXPECT_TRUE(game.Shows("room_2/girl_4"));
+    EXPECT_TRUE(game.CanTap("Main/previous_room"));
+    EXPECT_EQ(game.platform.console.Count("No room with id 10"), 1);
+}
+
+TEST(GirlFigure, ChangesIntoTheOutfitAfterTheOneSheWasShownIn) {
+    GameDriver game{PlayerAtLevel(4).With([](Player& player) { player.girls = {{1, 3, {}}}; })};
+    const GirlData& record = *Entry::Content().FindGirl(1);
+    const auto skeletonOf = [](const Ref<GirlView>& girl) { return girl->Root().GetInChildren<Skeleton>(); };
+
+    const Ref<GirlView> girl = GirlView::Create(Entry::UI(), record, 2);
+    EXPECT_EQ(skeletonOf(girl)->SkinName(), "S_3");
+    const TrackEntryPtr surprise = skeletonOf(girl)->Current();
+    EXPECT_FALSE(surprise->Loop);
+
+    const RoutineHandle change = girl->StartRoutine(girl->Undress());
+    game.Advance(0.3s);
+    EXPECT_EQ(skeletonOf(girl)->SkinName(), "S_4");
+    EXPECT_EQ(skeletonOf(girl)->Current(), surprise) << "it is not restarted";
+    EXPECT_FALSE(girl->Root().GetInChildren<ParticleSystem>()->Particles().empty());
+    EXPECT_TRUE(change.IsRunning());
+    game.Advance(0.25s);
+    EXPECT_FALSE(change.IsRunning());
+    game.WaitUntil([&] { return skeletonOf(girl)->Current()->Loop; }, 5s, "her idling");
+
+    const Ref<GirlView> finished = GirlView::Create(Entry::UI(), record, 5);
+    finished->StartRoutine(finished->Undress());
+    game.ExpectError("No skin 'S_7' in girl");
+    finished->UpdateSkin("S_7", true);
+    EXPECT_EQ(skeletonOf(finished)->SkinName(), "S_6");
+}
+
+}  // namespace
+}  // namespace keeneye
