@@ -4,7 +4,10 @@
 #include "engine/engine.h"
 #include "game/frame/entry.h"
 #include "game/frame/ui_splash_screen.h"
+#include "game/home/gifts/ui_gifts_popup.h"
 #include "game/home/main/ui_main_screen.h"
+#include "game/home/moneybox/ui_moneybox_popup.h"
+#include "game/home/quests/ui_quests_popup.h"
 #include "game/home/rooms/gift_view.h"
 #include "game/home/rooms/girl_view.h"
 #include "game/home/rooms/room_view.h"
@@ -17,9 +20,6 @@
 #include "game/media/visual_effect.h"
 #include "game/ui/ui_inform_popup.h"
 #include "game/ui/ui_manager.h"
-#include "game/home/gifts/ui_gifts_popup.h"
-#include "game/home/moneybox/ui_moneybox_popup.h"
-#include "game/home/quests/ui_quests_popup.h"
 #include "game/ui/ui_popup_manager.h"
 
 namespace keeneye {

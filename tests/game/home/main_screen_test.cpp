@@ -25,7 +25,8 @@ void ComeHome(GameDriver& game, bool startsNextMatch) {
 TEST(MainScreen, FollowsTheProfile) {
     GameDriver game{PlayerAtLevel(3).WithRules(R"({"balance": {"is_ads_disabled": true}})")};
     EXPECT_EQ(game.TextOf("Main/play/level"), "3");
-    for (const char* hidden : {"Main/ad", "Main/league", "Main/comics_test"}) EXPECT_FALSE(game.Shows(hidden)) << hidden;
+    for (const char* hidden : {"Main/ad", "Main/league", "Main/comics_test"})
+        EXPECT_FALSE(game.Shows(hidden)) << hidden;
 
     game.EditPlayer([](Player& player) {
         player.coins = 1250;

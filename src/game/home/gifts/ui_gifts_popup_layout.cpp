@@ -27,7 +27,8 @@ UIGiftsPopup::Booth UIGiftsPopup::BuildBooth(Node& parent, std::size_t place) {
     Node& panel = kit::Well(parent, Format("booth_{0}", place), {}, kBoothSize);
 
     // She is shown from the knees up, which leaves her large enough to see what she wears.
-    Node& stage = panel.Add<Shape>("stage", At(anchor::Top, 0, 0).Pivoted(anchor::Top), kStageSize, kStageColors[place]);
+    Node& stage =
+        panel.Add<Shape>("stage", At(anchor::Top, 0, 0).Pivoted(anchor::Top), kStageSize, kStageColors[place]);
     stage.Clips = true;
     kit::Rays(stage, At(0, -10), 700, kWhite.WithAlpha(0.6f));
     Node& girl = stage.AddChild("girl_anchor", At(anchor::Bottom, 0, -150));
@@ -54,7 +55,10 @@ void UIGiftsPopupElement::Build() {
     _price = kit::Caption(*_button);
     _price->Text().Format.Size = 40;
 
-    _bought = Root().Add<Shape>("bought", kFoot, Vec2(kFootSize.y), RoundedStyle{kRound, kit::Green.Top, kit::Green.Bottom}).Root();
+    _bought =
+        Root()
+            .Add<Shape>("bought", kFoot, Vec2(kFootSize.y), RoundedStyle{kRound, kit::Green.Top, kit::Green.Bottom})
+            .Root();
     kit::Icon(*_bought, "icon_check", {}, 44);
     _loackedState = kit::Panel(Root(), "locked", kit::Grey, kFoot, kFootSize).Root();
     kit::Icon(*_loackedState, "lock", {}, 56);

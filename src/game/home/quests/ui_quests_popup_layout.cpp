@@ -30,10 +30,10 @@ void UIQuestsPopup::Build() {
     kit::Text(card, "today", At(kGoalsX - 126, 338), {344, 64}, kit::Ink(44).Aligned(anchor::Left), "quests_today");
     _timer = kit::Counter(card, "timer", "stopwatch", At(kGoalsX + 188, 338), 224);
     _timer->Text().Format.Size = 34;
-    _questElementTransform = card.Add<ScrollView>("goals", At(kGoalsX, 22), {UIQuestElement::kSize.x + 24, 544},
-                                                  ScrollView::Axis::Vertical,
-                                                  LayoutGroup::Rules{.PerLine = 1, .Spacing = {0, 24}, .Padding = {0, 20}})
-                                 .Content();
+    _questElementTransform =
+        card.Add<ScrollView>("goals", At(kGoalsX, 22), {UIQuestElement::kSize.x + 24, 544}, ScrollView::Axis::Vertical,
+                             LayoutGroup::Rules{.PerLine = 1, .Spacing = {0, 24}, .Padding = {0, 20}})
+            .Content();
     _playButton = kit::Button(card, "play", kit::Green, At(kGoalsX, -338), {440, 124}, "main_play", "icon_play");
 
     _balance = kit::Counter(card, "balance", "coin", At(anchor::TopLeft, 210, 0), 260);
