@@ -14,6 +14,13 @@
 #include "game/match_ui/screen/picture/hint_effect.h"
 #include "game/match_ui/screen/picture/ui_picture.h"
 #include "game/match_ui/screen/ui_game_screen.h"
+#include "game/match_ui/popups/championship/ui_championship_popup.h"
+#include "game/match_ui/popups/championship/ui_find_opponents_popup.h"
+#include "game/match_ui/popups/game_result/ui_game_result_popup.h"
+#include "game/match_ui/popups/intro/ui_intro_popup.h"
+#include "game/match_ui/popups/offers/ui_payment_popup.h"
+#include "game/match_ui/popups/offers/ui_wait_popup.h"
+#include "game/match_ui/popups/round_result/ui_round_result_popup.h"
 #include "game/media/effects/simple_effects.h"
 #include "game/media/effects/ui_medal_conversion_effect.h"
 #include "game/media/sound_source.h"
@@ -39,6 +46,15 @@ void RegisterPopups(UIPopupManager& popups) {
     popups.Register<UIGiftsPopup>(GIFTS, "Prefabs/Popups/Gifts");
     popups.Register<UIMoneyboxPopup>(MONEYBOX, "Prefabs/Popups/Moneybox");
     popups.Register<UIQuestsPopup>(QUESTS, "Prefabs/Popups/Quests");
+    popups.Register<UIWaitPopup>(WAIT_POPUP, "Prefabs/Popups/Wait");
+    popups.Register<UIDuelPopup>(DUEL_POPUP, "Prefabs/Popups/Duel");
+    popups.Register<UIDropoutPopup>(DROPOUT_POPUP, "Prefabs/Popups/Dropout");
+    popups.Register<UIFindOpponentsPopup>(FIND_OPPONENTS_POPUP, "Prefabs/Popups/FindOpponents");
+    popups.Register<UIChampionshipPopup>(CHAMPIONSHIP, "Prefabs/Popups/Championship");
+    popups.Register<UIPenaltyPopup>(PENALTY_POPUP, "Prefabs/Popups/Penalty");
+    popups.Register<UIPlayerBeatenPopup>(PLAYERBEATENPOPUP, "Prefabs/Popups/PlayerBeaten");
+    popups.Register<UIRoundResultPopup>(ROUND_RESULT, "Prefabs/Popups/RoundResult");
+    popups.Register<UIGameResultPopup>(GAME_RESULT, "Prefabs/Popups/GameResult");
 }
 
 /// What the templates of the content packs can name, besides the engine's components.

@@ -2,6 +2,7 @@
 
 #include "game/frame/entry.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/popup_weights.h"
 #include "game/ui/ui_popup_manager.h"
 
 namespace keeneye {
@@ -13,7 +14,7 @@ void ShowWarning(std::string titleKey, std::string messageKey, Action onConfirm,
         };
     };
     const InformPopupData data{InformPanel::Warning, std::move(titleKey), std::move(messageKey)};
-    Entry::Popups().ShowPopup(UIpopupType::INFORM, data, 1, closing(std::move(onConfirm)),
+    Entry::Popups().ShowPopup(UIpopupType::INFORM, data, weight::kWarning, closing(std::move(onConfirm)),
                               closing(std::move(onCancel)));
 }
 

@@ -13,13 +13,13 @@
 #include "game/match/way_home.h"
 #include "game/media/sound_manager.h"
 #include "game/ui/ui_manager.h"
+#include "game/ui/popup_weights.h"
 #include "game/ui/ui_popup_manager.h"
 
 namespace keeneye {
 
 namespace {
 
-constexpr int kAnnouncementWeight = 3;
 constexpr int kPuzzleThemes = 2;
 constexpr Seconds kIntroRemoveDelay = 1s;
 constexpr Seconds kMusicDelay = 0.5s;
@@ -36,7 +36,7 @@ Routine PlayOn(Ref<IRoundResultView> popup, Routine routine) {
 
 Answer AbstractGameController::Announce(UIpopupType type, std::any data, Seconds removeDelay, int order) {
     Answer answer;
-    Entry::Popups().ShowPopup(type, std::move(data), kAnnouncementWeight, answer.Yes(), answer.No(), removeDelay,
+    Entry::Popups().ShowPopup(type, std::move(data), weight::kAnnouncement, answer.Yes(), answer.No(), removeDelay,
                               order);
     return answer;
 }

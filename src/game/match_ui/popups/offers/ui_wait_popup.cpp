@@ -1,0 +1,43 @@
+#include "game/match_ui/popups/offers/ui_wait_popup.h"
+
+#include "engine/core/unicode.h"
+#include "game/data/content.h"
+#include "game/frame/entry.h"
+#include "game/frame/localization_manager.h"
+#include "game/match/match_popups.h"
+#include "game/ui/kit/kit.h"
+
+namespace keeneye {
+
+void UIWaitPopup::OnInit() {
+    const auto& data = Data<UIWaitPopupData>();
+    // JOIN(ads): add `_adsButton` (an AdsOffer at At(anchor::Right, 150, 0) of the card) in Build, and here
+    // _adsButton->SetActive(!Entry::Content().Balance.IsADSDisabled);
+    const bool isFree = Entry::Content().Profile.HasFreeTimerReset;
+    _coinIcon->SetActive(!isFree);
+    if (isFree) {
+        _continueForLabel->SetText(unicode::ToUpper(Entry::Locale().Get("free")));
+        _continueForLabel->Root().Position.x = 0;
+    } else {
+        _continueForLabel->SetText(Format("{0} {1}", Entry::Locale().Get("continue_for_label"), data.Cost));
+    }
+    _closeButton->Initialize("tap_click", [this] { OnCancel(); });
+    _buyButton->Initialize("coin_use", [this] { OnConfirm(); });
+    StartRoutine(StartTimer(Seconds(data.WaitTime)));
+}
+
+Routine UIWaitPopup::StartTimer(Seconds waitFor) {
+    ShowTime(waitFor);
+    do {
+        kit::Pulse(*_timerLabel, [this, waitFor] { ShowTime(waitFor); });
+        co_await Wait(1s);
+        waitFor -= 1s;
+    } while (waitFor > 0s);
+    OnCancel();
+}
+
+void UIWaitPopup::ShowTime(Seconds left) {
+    _timerLabel->SetText(Format("{0:mm\\:ss}", left));
+}
+
+}  // namespace keeneye

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/routine/routine.h"
+#include "game/ui/ui_base_popup.h"
+
+namespace keeneye {
+
+class LocalizedText;
+class SimpleButton;
+
+/// The wait between matches. It confirms to have it reset, and cancels when it is closed or the wait is over.
+class UIWaitPopup final : public UIBasePopup {
+protected:
+    void Build() override;
+    void OnInit() override;
+
+private:
+    Routine StartTimer(Seconds waitFor);
+    void ShowTime(Seconds left);
+
+    Ref<LocalizedText> _continueForLabel, _timerLabel;
+    Ref<SimpleButton> _buyButton, _closeButton;
+    Ref<Node> _coinIcon;
+};
+
+}  // namespace keeneye

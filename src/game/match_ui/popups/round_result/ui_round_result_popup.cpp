@@ -1,0 +1,114 @@
+#include "game/match_ui/popups/round_result/ui_round_result_popup.h"
+
+#include <algorithm>
+
+#include "engine/tween/tween.h"
+#include "game/data/dynamic_data.h"
+#include "game/frame/entry.h"
+#include "game/frame/localization_manager.h"
+#include "game/match/state/game_user.h"
+#include "game/match/state/level_state.h"
+#include "game/match_ui/popups/round_result/ui_user_result_score.h"
+#include "game/match_ui/popups/ui_picture_rows.h"
+#include "game/match_ui/popups/ui_start_countdown.h"
+#include "game/ui/localized_text.h"
+
+namespace keeneye {
+namespace {
+
+constexpr Seconds kColumnDelay = 1s;
+constexpr Seconds kBeat = 1.5s;  // The standings move on in steps of this length.
+constexpr Seconds kSlideTime = 0.75s, kExitTime = 1s, kPanelFade = 0.3s;
+constexpr int kCountdownSeconds = 3;
+constexpr float kSpacing = UIUserResultScore::kWidth;
+
+void FadeIn(Node& node, Seconds duration, Seconds delay = 0s) {
+    node.SetActive(true);
+    node.Alpha = 0;
+    tween::Fade(node, 1, duration).SetDelay(delay);
+}
+
+/// By result, but with the player first, unless they are last, where the losers stand.
+std::vector<GameUser*> ColumnOrder(const IRoundDataReadonly& round) {
+    std::vector<GameUser*> users = Standings(round);
+    const auto own = std::ranges::find(users, &round.User());
+    if (users.end() - own > 1) std::iter_swap(own, users.begin());
+    return users;
+}
+
+}  // namespace
+
+void UIRoundResultPopup::OnInit() {
+    _headerText->SetLocalizationKey(Data<RoundResultPopupData>().Title);
+}
+
+Routine UIRoundResultPopup::ShowEndRound(Ref<IRoundDataReadonly> round) {
+    const bool isTournament = Entry::DynamicData().LevelData->Data().Type == LevelType::Tournament;
+    FadeIn(*_mainCanvasGroup, 0.5s);
+    PlaceScores(*round);
+    SetupConditionsData(Data<RoundResultPopupData>());
+    if (const GameUser* winner = FindParticipant(*round, round->WinnerID())) {
+        _winnerText->SetText(Format("{0}: {1}", Entry::Locale().Get("round_winner_label"), ShownName(*winner)));
+        FadeIn(*_roundStats, kPanelFade, kColumnDelay);
+    }
+    co_await Wait(kBeat);
+
+    if (round->Users().size() > 1) {
+        co_await Wait(kBeat);
+        if (_playerScore) {
+            const float shift = kSpacing * (static_cast<float>(round->Losers().size()) - 0.5f);
+            for (const auto& column : _scores) tween::MoveX(*column, column->Root().Position.x + shift, kSlideTime);
+            co_await Wait(kBeat);
+        }
+    }
+    co_await (isTournament ? HideTournament() : HideDefault(round->IsLast()));
+}
+
+Routine UIRoundResultPopup::ShowStartRound(Ref<IRoundDataReadonly> round, RoundResultPopupData conditions) {
+    _stageProgresses->Show(DifferencesByPicture(round->Data()));
+    _roundStats->SetActive(false);
+    co_await Wait(0.5s);
+    SetupConditionsData(conditions);
+    FadeIn(*_timer, kPanelFade);
+    co_await _timer->StartCountdown(kCountdownSeconds);
+    tween::After(*this, kBeat, [this] { OnConfirm(); });
+}
+
+void UIRoundResultPopup::PlaceScores(const IRoundDataReadonly& round) {
+    const std::vector<GameUser*> users = ColumnOrder(round);
+    float x = -kSpacing * static_cast<float>(users.size() - 1) / 2;
+    for (const GameUser* user : users) {
+        const bool failed = std::ranges::count(round.Losers(), user) > 0;
+        auto& column = _userSpawnTransform->Add<UIUserResultScore>("column", At(std::exchange(x, x + kSpacing), 0));
+        if (users.size() == 1) {
+            column.InitialzieSingle(*user, kColumnDelay);
+        } else {
+            column.InitialzieNonLeagues(*user, failed, kColumnDelay);
+        }
+        if (failed) continue;
+        // JOIN(tutorial): when a stage highlights a column, give it a UITutorialElement and switch its `enabled` on.
+        _scores.emplace_back(column);
+        if (user == &round.User()) _playerScore = column;
+    }
+}
+
+void UIRoundResultPopup::SetupConditionsData(const RoundResultPopupData& conditions) {
+    if (conditions.RoundProgress.empty()) return;
+    _conditionsRoundProgress->SetText(conditions.RoundProgress);
+    _conditionsRoundDifferencesCount->SetText(std::to_string(conditions.Differences));
+    _conditionsRoundPicturesCount->SetText(std::to_string(conditions.PicturesCount));
+    FadeIn(*_conditions, kPanelFade);
+}
+
+Routine UIRoundResultPopup::HideDefault(bool isLast) {
+    if (!isLast) co_return;
+    // The winner's face is the last thing to go.
+    if (_playerScore) _playerScore->MoveAvatarTo(Root());
+    co_await tween::Fade(*_mainCanvasGroup, 0, kExitTime);
+}
+
+Routine UIRoundResultPopup::HideTournament() {
+    co_await tween::MoveY(*_back, -Root().LocalRect().Size().y, kExitTime).SetEase(Ease::InOutBack);
+}
+
+}  // namespace keeneye

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "game/match/match_popups.h"
+#include "game/ui/ui_base_popup.h"
+
+namespace keeneye {
+
+class LocalizedText;
+class UIPictureRows;
+class UIStartCountdown;
+class UIUserResultScore;
+
+/// The standings after a round and, in a dropout, the countdown to the next one.
+class UIRoundResultPopup final : public UIBasePopup, public IRoundResultView {
+public:
+    Routine ShowEndRound(Ref<IRoundDataReadonly> round) override;
+    Routine ShowStartRound(Ref<IRoundDataReadonly> round, RoundResultPopupData conditions) override;
+    void OnClose() override {}
+
+protected:
+    void Build() override;
+    void OnInit() override;
+
+private:
+    void PlaceScores(const IRoundDataReadonly& round);
+    void SetupConditionsData(const RoundResultPopupData& conditions);
+    Routine HideDefault(bool isLast);
+    Routine HideTournament();
+
+    Ref<Node> _mainCanvasGroup;
+    Ref<Node> _back;
+    Ref<LocalizedText> _headerText;
+    Ref<Node> _userSpawnTransform;
+    Ref<Node> _roundStats;
+    Ref<LocalizedText> _winnerText;
+    Ref<Node> _conditions;
+    Ref<LocalizedText> _conditionsRoundProgress, _conditionsRoundPicturesCount, _conditionsRoundDifferencesCount;
+    Ref<UIPictureRows> _stageProgresses;
+    Ref<UIStartCountdown> _timer;
+
+    /// The columns of those who play on.
+    std::vector<Ref<UIUserResultScore>> _scores;
+    /// Null when the player is out.
+    Ref<UIUserResultScore> _playerScore;
+};
+
+}  // namespace keeneye

@@ -1,0 +1,14 @@
+#pragma once
+
+/// The weights that popups queue by. Only the heaviest is shown, and the others come back when it has closed.
+namespace keeneye::weight {
+
+inline constexpr int kOrdinary = 1;
+/// The shop that a coin check opens: in front of the popup whose button asked for the coins.
+inline constexpr int kShopForPayment = 2;
+/// What leads into a match.
+inline constexpr int kAnnouncement = 3;
+/// A warning explains why nothing happens, so it cannot wait its turn.
+inline constexpr int kWarning = 4;
+
+}  // namespace keeneye::weight
