@@ -42,7 +42,8 @@ TEST(Gallery, TheOpeningsOfAMatch) {
 }
 
 TEST(Gallery, TheOffersAndResultsOfAMatch) {
-    GameDriver game{PlayerAtLevel(2).WithRules(kSlowBots).With([](auto& player) { player.has_free_timer_reset = false; })};
+    GameDriver game{
+        PlayerAtLevel(2).WithRules(kSlowBots).With([](auto& player) { player.has_free_timer_reset = false; })};
     ExhibitPopup(game, "wait", WAIT_POPUP, UIWaitPopupData{5, 27}, 0.5s);
     Entry::Popups().HideAll();
     MatchPlayer player{game};
@@ -59,7 +60,8 @@ TEST(Gallery, TheOffersAndResultsOfAMatch) {
         game.Advance(1.6s);
     });
     const GirlData& girl = Entry::Content().Girls.front();
-    ExhibitPopup(game, "game_result_win", GAME_RESULT, UIGameResultPopupData{.IsWin = true, .LevelData = match.LevelData, .GirlData = girl}, 1.3s);
+    ExhibitPopup(game, "game_result_win", GAME_RESULT,
+                 UIGameResultPopupData{.IsWin = true, .LevelData = match.LevelData, .GirlData = girl}, 1.3s);
     ExhibitPopup(game, "game_result_lose", GAME_RESULT, UIGameResultPopupData{.GirlData = girl}, 1.3s);
 }
 

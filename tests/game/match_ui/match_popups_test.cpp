@@ -1,12 +1,13 @@
-#include <gmock/gmock.h>
+#include "game/match/match_popups.h"
 
 #include <set>
+
+#include <gmock/gmock.h>
 
 #include "engine/skeleton/skeleton.h"
 #include "engine/widgets/image.h"
 #include "game/data/content.h"
 #include "game/data/dynamic_data.h"
-#include "game/match/match_popups.h"
 #include "game/match/players.h"
 #include "game/match/state/game_user.h"
 #include "game/match/state/level_state.h"
@@ -59,7 +60,9 @@ std::vector<std::size_t> ChildCounts(GameDriver& game, std::string_view path) {
 TEST(Intro, ShowsTheFirstRoundAndConfirmsAfterSixSeconds) {
     GameDriver game;
     Entry::Content().Profile.Nickname.clear();
-    const auto picture = [](std::size_t differences) { return PictureStaticData{.Differences = std::vector<DifferenceData>(differences)}; };
+    const auto picture = [](std::size_t differences) {
+        return PictureStaticData{.Differences = std::vector<DifferenceData>(differences)};
+    };
     const auto level = std::make_shared<LevelStaticData>();
     level->Rounds = {{.Pictures = {picture(4), picture(6)}}, {.Pictures = {picture(5)}}};
     const std::vector<UserData> rivals = Rivals(2);
@@ -165,7 +168,9 @@ TEST(Bracket, MovesOneOfEachPairOnUntilThePlayerIsChampion) {
     table[0][0] = PlayerCard();
     for (int slot = 1; const UserData& rival : Rivals(7)) table[0][slot++] = rival;
     table[2][1] = table[0][1];  // From a championship that was never finished.
-    const auto token = [&](int column, int place) -> Node& { return game.At(Format("Championship/token_{0}_{1}", column, place)); };
+    const auto token = [&](int column, int place) -> Node& {
+        return game.At(Format("Championship/token_{0}_{1}", column, place));
+    };
 
     Showing(game, CHAMPIONSHIP, UIChampionshipPopupData{nullptr, 1}).SecondsUntilConfirmed();
     EXPECT_EQ(table[1].at(7).Nickname, table[0].at(7).Nickname);

@@ -12,8 +12,8 @@
 #include "game/match/state/round_state.h"
 #include "game/match/way_home.h"
 #include "game/media/sound_manager.h"
-#include "game/ui/ui_manager.h"
 #include "game/ui/popup_weights.h"
+#include "game/ui/ui_manager.h"
 #include "game/ui/ui_popup_manager.h"
 
 namespace keeneye {

@@ -24,7 +24,9 @@ void UIChampionshipAnimation::Build() {
     kit::Rays(*_decorations, At(kCupX, 190), 430);
     kit::Icon(*_decorations, "bunting", At(410, 352), 760);
     _cup = kit::Icon(Root(), "trophy", At(kCupX, 180), 240).Root();
-    _winnerCaption = kit::Text(Root(), "winner_caption", At(kCupX, 26), {340, 60}, kit::Light(46).Colored(kit::kGold), "champion_label").Root();
+    _winnerCaption = kit::Text(Root(), "winner_caption", At(kCupX, 26), {340, 60}, kit::Light(46).Colored(kit::kGold),
+                               "champion_label")
+                         .Root();
     _inner = Root().AddChild("bracket", At(0, kBoardY));
     _title = stagecraft::Banner(Root(), "championship_label", kit::Yellow).Root().Parent();
 }

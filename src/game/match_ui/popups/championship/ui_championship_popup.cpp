@@ -96,7 +96,9 @@ void UIChampionshipPopup::SetStates() {
             } else if (round < _round - 1) {
                 place.View->SetState(State::Winner, false);
             } else {
-                place.Way->Root().Add<UIChampionshipUserView>("winner_mark", {}, {}, round).SetState(State::Winner, false);
+                place.Way->Root()
+                    .Add<UIChampionshipUserView>("winner_mark", {}, {}, round)
+                    .SetState(State::Winner, false);
                 _viewsToMove.push_back(place);
             }
         }

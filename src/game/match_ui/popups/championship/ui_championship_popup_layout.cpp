@@ -47,9 +47,11 @@ void UIChampionshipPopup::Build() {
     for (int column = 1; column <= kChampionColumn; ++column) {
         for (int n = 0; n < PlacesIn(column); ++n) {
             const Vec2 at = PositionOf(column, n);
-            auto& token = tokens.Add<UIChampionshipUserView>(Format("token_{0}_{1}", column, n), At(at.x, at.y), {}, column);
+            auto& token =
+                tokens.Add<UIChampionshipUserView>(Format("token_{0}_{1}", column, n), At(at.x, at.y), {}, column);
             Node& way = ways.AddChild("way", At(at.x, at.y));
-            auto waypoints = column < kChampionColumn ? DrawWay(way, PositionOf(column + 1, n / 2) - at) : std::vector<Vec2>();
+            auto waypoints =
+                column < kChampionColumn ? DrawWay(way, PositionOf(column + 1, n / 2) - at) : std::vector<Vec2>();
             _usersViews.push_back({token, way.AddComponent<WayController>(token, std::move(waypoints))});
         }
     }

@@ -54,7 +54,8 @@ void UIFindOpponentsPopup::CreateCells() {
     for (int cell = 0; cell < kBlocks * kIconsInCycle; ++cell) {
         const int id = kFirstIconId + cell % kIconsInCycle;
         auto& icon = _mainContent->Add<UIProfileIconElement>("cell", At(cell * kCellSpacing, 0), Vec2(kCellSize));
-        icon.Initialize(id, nullptr, Format("icon_element_{0}", id), Root().SortingOrder.value_or(0) + kRaisedCellOrder);
+        icon.Initialize(id, nullptr, Format("icon_element_{0}", id),
+                        Root().SortingOrder.value_or(0) + kRaisedCellOrder);
         _icons.emplace_back(icon);
 
         const auto drawn = unused.begin() + Random().Range(0, static_cast<int>(unused.size()));

@@ -9,7 +9,8 @@ void UIFindOpponentsPopup::Build() {
     _titleText = stagecraft::Banner(Root());
 
     Node& machine = kit::Panel(Root(), "machine", kit::Violet, kReelPlace, {1700, 400});
-    Node& window = machine.Add<Shape>("window", Stretch(0, 56, 0, 56), {}, RoundedStyle{0, kit::Night.Lip, kit::Night.Top});
+    Node& window =
+        machine.Add<Shape>("window", Stretch(0, 56, 0, 56), {}, RoundedStyle{0, kit::Night.Lip, kit::Night.Top});
     window.Clips = true;
     for (int i = 0; i < 21; ++i) {
         for (const float y : {-172.f, 172.f}) {
@@ -19,10 +20,14 @@ void UIFindOpponentsPopup::Build() {
         }
     }
     _mainContent = window.AddChild("strip", At(kNewValue, 0));
-    _spotlight = Root().Add<Shape>("spotlight", kReelPlace, Vec2(320), RoundedStyle{kRound, kit::Yellow.Top, kit::Yellow.Bottom, 16}).Root();
+    _spotlight = Root()
+                     .Add<Shape>("spotlight", kReelPlace, Vec2(320),
+                                 RoundedStyle{kRound, kit::Yellow.Top, kit::Yellow.Bottom, 16})
+                     .Root();
 
     for (Ref<LocalizedText>& text : _opponentTexts) {
-        text = kit::Text(Root(), "nickname", At(0, -210), {900, 120}, kit::Light(84, kit::Night.Lip).Colored(kit::kGold));
+        text =
+            kit::Text(Root(), "nickname", At(0, -210), {900, 120}, kit::Light(84, kit::Night.Lip).Colored(kit::kGold));
         text->SetActive(false);
     }
     Node& status = kit::ButtonFace(Root(), "status", kit::Cream, At(0, -390), {860, 108}, {}, "magnifier");

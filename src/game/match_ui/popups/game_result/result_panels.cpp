@@ -59,7 +59,10 @@ void UIWinPanel::StartPlayback(Action onComplete, const UIGameResultPopupData& d
 
 Routine UIWinPanel::Play(Action onComplete, bool leagueEnabled) {
     co_await RaiseHouse();
-    tween::Sequence(*_icon).AppendInterval(0.2s).Append(tween::MoveY(*_icon, 110, 0.4s)).Append(tween::MoveY(*_icon, -80, 0.4s));
+    tween::Sequence(*_icon)
+        .AppendInterval(0.2s)
+        .Append(tween::MoveY(*_icon, 110, 0.4s))
+        .Append(tween::MoveY(*_icon, -80, 0.4s));
     tween::Resize(*_icon, kAvatarSize, 0.7s);
 
     Node& cup = Body(*_cup);

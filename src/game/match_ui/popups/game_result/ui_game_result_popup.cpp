@@ -18,8 +18,10 @@ struct Mood {
     const char *Music, *Sound, *ButtonKey, *TitleKey, *TitleSprite, *BackSprite;
 };
 
-constexpr Mood kWin{"win_window_playback", "win_windows", "continue_label", "game_result_win_title", "back_game_result_title_win", "back_game_result_win"};
-constexpr Mood kLoss{"lose_windows_playback", "lose_windows", "retry_label", "game_result_lose_title", "back_game_result_title_lose", "back_game_result_lose"};
+constexpr Mood kWin{"win_window_playback",        "win_windows",         "continue_label", "game_result_win_title",
+                    "back_game_result_title_win", "back_game_result_win"};
+constexpr Mood kLoss{"lose_windows_playback",       "lose_windows",         "retry_label", "game_result_lose_title",
+                     "back_game_result_title_lose", "back_game_result_lose"};
 
 }  // namespace
 

@@ -20,9 +20,11 @@ void UIGameResultPopup::Build() {
 
     _totalScoreGo = card.Add<Shape>("medals", At(kColumnX, -118), {380, 108}, kit::Violet.Lip, kRound).Root();
     kit::Icon(*_totalScoreGo, "medal_icon", At(anchor::Left, 56, 4), 136);
-    _totalScoreText = kit::Text(*_totalScoreGo, "value", Stretch(116, 0, 32, 0), {}, kit::Light(76).Colored(kit::kGold));
+    _totalScoreText =
+        kit::Text(*_totalScoreGo, "value", Stretch(116, 0, 32, 0), {}, kit::Light(76).Colored(kit::kGold));
     stagecraft::SpringUp(*_totalScoreGo, 0.6s);
-    _encouragement = kit::Text(card, "encouragement", At(kColumnX, -118), {580, 130}, kit::Light(44, kit::Night.Top).Wrapped());
+    _encouragement =
+        kit::Text(card, "encouragement", At(kColumnX, -118), {580, 130}, kit::Light(44, kit::Night.Top).Wrapped());
 
     _retryButton = kit::Button(card, "retry", kit::Green, At(kColumnX, -286), {500, 136});
     _retryButtonText = kit::Caption(*_retryButton);

@@ -13,8 +13,10 @@ void UIRoundResultPopup::Build() {
 
     _conditions = _back->Add<LayoutGroup>("conditions", stagecraft::kConditionsPlace, {}, Row(32)).Root();
     _conditionsRoundProgress = stagecraft::Condition(*_conditions, "round", "finish_flag", "condition_round");
-    _conditionsRoundPicturesCount = stagecraft::Condition(*_conditions, "pictures", "picture_frame", "condition_pictures");
-    _conditionsRoundDifferencesCount = stagecraft::Condition(*_conditions, "differences", "magnifier", "condition_differences");
+    _conditionsRoundPicturesCount =
+        stagecraft::Condition(*_conditions, "pictures", "picture_frame", "condition_pictures");
+    _conditionsRoundDifferencesCount =
+        stagecraft::Condition(*_conditions, "differences", "magnifier", "condition_differences");
     _conditions->SetActive(false);
 
     // The winner of the last round and the countdown to the next one take turns below.
