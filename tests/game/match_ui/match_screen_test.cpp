@@ -1,0 +1,326 @@
+#include "engine/skeleton/skeleton.h"
+#include "game/data/content.h"
+#include "game/home/quests/ui_quest_reward.h"
+#include "game/match/gameplay_manager.h"
+#include "game/match/sessions/abstract_user_session.h"
+#include "game/match/state/game_user.h"
+#include "game/match_ui/screen/picture/hint_effect.h"
+#include "game/match_ui/screen/picture/ui_picture_holder.h"
+#include "game/match_ui/screen/published_match.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/ui/kit/kit.h"
+#include "game/ui/ui_manager.h"
+#include "support/match_player.h"
+#include "support/test_http.h"
+
+namespace keeneye {
+namespace {
+
+using Copy = MatchPlayer::Copy;
+
+constexpr int kDuelOfTwoPictures = 2, kDropout = 3;
+
+/// A game that has just reached the first picture of a match.
+struct Match : GameDriver {
+    explicit Match(const GameSetup& setup = PlayerAtLevel(kDuelOfTwoPictures).WithRules(kSlowBots))
+        : GameDriver(setup) {
+        player.StartMatch();
+    }
+
+    MatchPlayer player{*this};
+
+    int Count(std::string_view path) const { return static_cast<int>(FindAll(path).size()); }
+    float RowY(int id) const { return At(Format("scoreboard/row_{0}", id)).Position.y; }
+    bool IsPainted(std::string_view path, const kit::Palette& palette) const {
+        return Get<kit::Plate>(path).Colors.Top == palette.Top;
+    }
+    bool IsFramed(std::string_view copy, int id) const {
+        return Get<Image>(Format("picture_1/{0}/difference_{1}/frame", copy, id)).Tint.a > 0;
+    }
+    bool IsStarLit(int index) const {
+        return FindAll("round_progress/round_star").at(index)->GetInChildren<Skeleton>()->Current()->IsComplete();
+    }
+    static std::vector<HintEffect*> Markers() { return Engine::Current().Root().GetAllInChildren<HintEffect>(); }
+    void WaitForDeficit(int finds) {
+        WaitUntil([&] { return PlayerDeficit() >= finds; }, 120s, "a bot's finds");
+    }
+};
+
+TEST(MatchScreen, AFindInEitherCopyShowsInBothAtOnce) {
+    Match game;
+    EXPECT_EQ(game.TextOf("Game/episode"), "Level 2");
+    EXPECT_EQ(game.At("footer").Size.x, 565);
+    EXPECT_EQ(game.Get<Image>("left_picture/difference_1/image").Tint, kWhite);
+    EXPECT_EQ(game.Get<Image>("right_picture/difference_1/image").Tint, kClear);
+    for (const UIDifference* area : game.player.OpenDifferences()) {
+        EXPECT_GE(std::min(area->Root().Size.x, area->Root().Size.y), 90);
+    }
+
+    for (int left = 5; const auto& [copy, id] : {std::pair{"right_picture", 3}, {"left_picture", 1}}) {
+        EXPECT_FALSE(game.IsFramed(copy, id));
+        game.Tap(Format("{0}/difference_{1}", copy, id));
+        EXPECT_TRUE(game.IsFramed("left_picture", id) && game.IsFramed("right_picture", id));
+        EXPECT_EQ(game.TextOf("footer/left"), std::to_string(--left));
+    }
+
+    game.Tap("right_picture/difference_1");
+    EXPECT_EQ(PublishedRound().MissclicksCountTotal(), 0);
+    EXPECT_EQ(PublishedRound().View()->FoundedDifferences(), (std::vector{2, 0, 1, 0, 0}));
+    EXPECT_EQ(game.Count("footer/lit"), 2);
+    EXPECT_EQ(game.Count("row_0/lit"), 2);
+    EXPECT_EQ(game.Count("row_1/lit"), 0);
+}
+
+TEST(MatchScreen, RunsOfMissesLockThePicturesUntilTheWarningsAreUsedUp) {
+    Match game;
+    game.player.Miss(2);
+    game.player.FindNext();
+    game.player.Miss(2);
+    EXPECT_FALSE(game.Shows("miss_lock"));
+
+    game.player.Miss();
+    EXPECT_TRUE(game.TextOf("miss_lock/warnings_left").ends_with(": 2"));
+    for (const char* left : {"00:05", "00:04", "00:03", "00:02", "00:01"}) {
+        game.Advance(0.5s);
+        EXPECT_EQ(game.TextOf("miss_lock/time_left"), left);
+        EXPECT_FALSE(game.player.CanPlay());
+        game.Advance(0.5s);
+    }
+    game.Step();
+    EXPECT_TRUE(game.player.CanPlay());
+
+    game.player.Miss(6);
+    EXPECT_FALSE(game.Shows("miss_lock"));
+    game.TapWhenReady("Penalty/cancel");
+    game.WaitFor("Main");
+}
+
+TEST(MatchScreen, PaidHintsMarkTheEasiestDifferencesUntilTheyAreFound) {
+    Match game{PlayerAtLevel(9).WithRules(kSlowBots).With([](auto& player) { player.coins = 100; })};
+    game.player.FinishPicture();
+    game.player.WaitForPictures();
+    EXPECT_EQ(game.TextOf("hint/cost"), "10");
+    std::vector<UIDifference*> byEase = game.player.OpenDifferences();
+    std::ranges::sort(byEase, {}, [](const UIDifference* area) { return std::pair(area->Type(), area->ID()); });
+
+    game.Tap("Game/hint");
+    game.WaitUntil([] { return Match::Markers().size() == 2; });
+    const Node& marker = Match::Markers().front()->Root();
+    EXPECT_TRUE(game.At("Game/hint").WorldRect().Contains(marker.WorldPosition()));
+    game.Advance(0.8s);
+    for (int i = 0; i < 10; ++i, game.Advance(0.4s)) {
+        EXPECT_TRUE(byEase[0]->Root().WorldRect().Contains(marker.WorldPosition()));
+    }
+
+    for (std::size_t i = 1; i < byEase.size(); ++i) {
+        EXPECT_FALSE(byEase[i]->WasfoundedAsHint);
+        game.Tap("Game/hint");
+        game.WaitUntil([&] { return byEase[i]->WasfoundedAsHint; });
+    }
+    game.Tap("Game/hint");
+    game.WaitForServer();
+    EXPECT_EQ(game.StoredPlayer().coins, 50) << "a hint with nothing left to mark costs nothing";
+
+    game.player.FindNext(Copy::Right);
+    EXPECT_EQ(Match::Markers().size(), 8);
+    Entry::Game().ForceGameComplete(kNobody);
+    game.WaitFor("Main");
+    game.Step();
+    EXPECT_TRUE(Match::Markers().empty());
+}
+
+TEST(MatchScreen, ARefusedHintMarksNothing) {
+    Match game{PlayerAtLevel(2).WithRules(kSlowBots).With([](auto& player) { player.coins = 100; })};
+    game.AllowError("SHOP");
+    game.platform.http.Intercept("hint", platform::Reply::With(200, R"({"status": 1})"));
+    game.Tap("Game/hint");
+    game.Advance(1s);
+    EXPECT_EQ(game.platform.http.Requests("hint").size(), 1);
+    EXPECT_TRUE(Match::Markers().empty());
+}
+
+TEST(MatchScreen, AFinishedPictureTurnsItsTimeIntoMedalsAndMakesWayForTheNext) {
+    Match game;
+    game.Advance(10.5s);
+    EXPECT_EQ(game.TextOf("counter/timer"), "01:20");
+    const Color current = game.Get<Label>("counter/slot").Tint;
+    const Vec2 middle = game.At("picture_1").WorldPosition();
+
+    game.player.FinishPicture();
+    game.Advance(1.5s);
+    EXPECT_TRUE(Entry::UI().IsLocked());
+    EXPECT_TRUE(game.IsStarLit(0));
+    EXPECT_FALSE(game.IsStarLit(1));
+    EXPECT_EQ(game.TextOf("row_0/medals"), "0");
+    game.Advance(1s);
+    game.Screenshot("match_picture_done");
+    EXPECT_FALSE(Entry::UI().IsLocked());
+    EXPECT_FALSE(game.player.CanPlay());
+    EXPECT_EQ(game.At("picture_2").WorldPosition(), middle);
+
+    const std::string medals = std::to_string(PublishedLevel().User().TotalScore());
+    EXPECT_NE(medals, "0");
+    game.WaitUntil([&] { return game.TextOf("medal_conversion/count") == medals; }, 5s);
+    game.WaitUntil([&] { return game.TextOf("row_0/medals") == medals; }, 5s);
+    game.player.WaitForPictures();
+    EXPECT_EQ(game.TextOf("counter/timer"), "01:30");
+    EXPECT_EQ(game.TextOf("footer/left"), "5");
+    EXPECT_EQ(game.FindAll("counter/slot").at(1)->Get<Label>()->Tint, current);
+
+    game.player.WinMatch();
+    game.Advance(3s);
+    EXPECT_TRUE(game.Shows("picture_done")) << "the match's last picture stays covered";
+}
+
+TEST(MatchScreen, AnUntimedFirstLevelHasNoClockNoMedalsAndNoRival) {
+    Match game{PlayerAtLevel(1).WithRules(R"({"balance": {"times_by_difficulty": []}})")};
+    for (const char* absent : {"counter/timer", "row_0/medals", "row_1"}) EXPECT_FALSE(game.Shows(absent)) << absent;
+    game.player.Find(2);
+    game.Advance(1s);
+    game.Screenshot("match_untimed");
+
+    game.player.FinishPicture();
+    game.Advance(2.8s);
+    EXPECT_FALSE(game.Shows("medal_conversion") || game.player.CanPlay());
+    game.Advance(0.4s);
+    EXPECT_TRUE(game.player.CanPlay());
+}
+
+TEST(MatchScreen, TheFirstMatchGivesItsOwnHintsAndCannotBeLeft) {
+    GameDriver game{PlayerAtLevel(1)};
+    MatchPlayer player{game};
+    Entry::Tutorial().IsFirstMatch = true;
+    player.StartMatch();
+    EXPECT_FALSE(game.Shows("Game/hint") || game.Shows("Game/quests"));
+
+    // A find puts the next marker off, and a marker that waits holds back further ones.
+    game.Advance(2s);
+    player.FindNext();
+    game.Advance(4.5s);
+    EXPECT_TRUE(Match::Markers().empty());
+    game.Advance(2s);
+    EXPECT_EQ(Match::Markers().size(), 2);
+    game.Advance(12s);
+    EXPECT_EQ(Match::Markers().size(), 2);
+
+    game.Tap("Game/settings");
+    game.Advance(0.6s);
+    game.Tap("settings_panel/leave");
+    EXPECT_FALSE(game.Shows("LeaveMatch"));
+
+    player.FinishPicture();
+    player.Find(3);
+    EXPECT_FALSE(game.Shows("Game/hint"));
+    player.FindNext();
+    EXPECT_TRUE(game.Shows("Game/hint"));
+}
+
+TEST(MatchScreen, FallingBehindShowsOnTheScoreboardTheFooterAndTheHintButton) {
+    Match game{PlayerAtLevel(kDuelOfTwoPictures)};
+    game.Advance(1s);
+    EXPECT_EQ(game.TextOf("row_0/nickname"), "YOU");
+    EXPECT_EQ(game.TextOf("row_1/nickname"), PublishedLevel().Users().at(1)->Nickname);
+    EXPECT_FALSE(game.Shows("hint_pointer"));
+
+    game.WaitForDeficit(3);
+    PublishedLevel().Users().at(1)->Session().Pause();
+    game.Advance(0.5s);
+    EXPECT_EQ(game.RowY(1), 0);
+    EXPECT_EQ(game.RowY(0), -222);
+    EXPECT_TRUE(game.IsPainted("row_0", kit::Orange) && game.IsPainted("footer", kit::Orange));
+    EXPECT_LT(game.Get<kit::Plate>("row_0").Tint.g, 0.75f);
+    EXPECT_EQ(game.TextOf("footer/left"), "5");
+    EXPECT_TRUE(game.Shows("hint_pointer"));
+    game.Screenshot("match_behind");
+
+    game.player.FindNext();
+    EXPECT_FALSE(game.Shows("hint_pointer"));
+    game.Advance(0.4s);
+    EXPECT_EQ(game.Get<kit::Plate>("row_0").Tint, kWhite);
+
+    game.player.Find(2);
+    game.Advance(0.6s);
+    EXPECT_EQ(game.RowY(0), 0) << "a tie goes to the player";
+    EXPECT_TRUE(game.IsPainted("row_0", kit::Green) && game.IsPainted("footer", kit::Green));
+}
+
+TEST(MatchScreen, ADropoutsSecondRoundStartsAfreshWithoutTheLoser) {
+    Match game{PlayerAtLevel(kDropout).WithRules(kSlowBots)};
+    EXPECT_EQ((std::vector{game.RowY(0), game.RowY(1), game.RowY(2)}), (std::vector<float>{0, -222, -444}));
+    EXPECT_EQ(game.Count("row_0/dot"), 5);
+
+    game.player.FinishRound();
+    game.player.WaitForPictures();
+    EXPECT_EQ(PublishedRound().Order(), 2);
+    EXPECT_EQ(game.At("scoreboard").Children().size(), 2);
+    EXPECT_EQ(game.At("scoreboard").Children().back()->Position.y, -222);
+    EXPECT_EQ(game.Count("row_0/dot"), 10);
+    EXPECT_EQ(game.Count("row_0/lit"), 0);
+    EXPECT_EQ(game.TextOf("row_0/medals"), "0");
+    EXPECT_EQ(game.Count("counter/slot"), 2);
+    EXPECT_FALSE(game.IsStarLit(0));
+}
+
+TEST(MatchScreen, TheQuestStripFollowsThePlay) {
+    Match game;
+    EXPECT_FALSE(game.Shows("quest_strip"));
+    game.Tap("Game/quests");
+    game.Advance(0.6s);
+    EXPECT_EQ(game.Count("quest_strip/goal"), 3);
+
+    game.player.Find(2);
+    game.WaitForServer();
+    EXPECT_EQ(game.TextOf("quest_strip/goal/current"), "2");
+    const std::string timeLeft = game.TextOf("quest_strip/time_left");
+    game.Advance(60s);
+    EXPECT_LT(game.TextOf("quest_strip/time_left"), timeLeft);
+
+    auto& goal = game.Get<UIQuestReward>("quest_strip/goal");
+    goal.Data()->CurrentProgress = goal.Data()->MaxProgress + 2;
+    Entry::UI().Refresh();
+    EXPECT_EQ(game.TextOf("goal/completed/current"), game.TextOf("goal/completed/max"));
+    EXPECT_THROW(goal.Refresh(Entry::Content().Profile.Quest.Goals.back()), std::logic_error);
+
+    // Turned back on its way, it needs only the time for what is left.
+    const float width = game.At("quest_strip").Size.x;
+    game.Tap("Game/quests");
+    game.Advance(0.1s);
+    game.Tap("Game/quests");
+    game.Advance(0.3s);
+    EXPECT_EQ(game.At("quest_strip").Size.x, width);
+    game.Tap("Game/quests");
+    game.WaitUntilGone("quest_strip", 0.6s);
+}
+
+TEST(MatchScreen, TheSettingsFlipTheSwitchesAndLeadOut) {
+    Match game;
+    const Content::PlayerSettings& settings = Entry::Content().Settings;
+    game.Tap("Game/settings");
+    game.Advance(0.6s);
+    game.Tap("settings_panel/sounds");
+    EXPECT_TRUE(!settings.IsSoundsEnabled() && settings.IsMusicEnabled());
+    EXPECT_TRUE(game.IsPainted("settings_panel/sounds", kit::Grey));
+    game.Tap("settings_panel/sounds");
+    game.Tap("settings_panel/music");
+    EXPECT_TRUE(settings.IsSoundsEnabled() && !settings.IsMusicEnabled());
+
+    game.Tap("settings_panel/leave");
+    game.TapWhenReady("LeaveMatch/cancel");
+    EXPECT_TRUE(Entry::Game().IsActive());
+    game.Tap("settings_panel/leave");
+    game.TapWhenReady("LeaveMatch/confirm");
+    game.WaitUntil([&] { return game.CanTap("Main/play"); });
+    EXPECT_FALSE(game.Shows("Game"));
+}
+
+TEST(MatchScreen, APictureThatDoesNotFitItsRecordLeadsBackHome) {
+    GameDriver game;
+    game.ExpectError("has other differences than the server lists");
+    Entry::Content().Profile.CurrentLevel()->Rounds.front().Pictures.front().Differences.pop_back();
+    game.TapWhenReady("Main/play");
+    game.WaitFor("Game");
+    game.WaitUntil([&] { return game.CanTap("Main/play"); });
+}
+
+}  // namespace
+}  // namespace keeneye
