@@ -2,6 +2,7 @@
 
 #include "engine/assets/component_types.h"
 #include "engine/engine.h"
+#include "game/ads/ui_ads_popup.h"
 #include "game/frame/entry.h"
 #include "game/frame/ui_splash_screen.h"
 #include "game/home/gifts/ui_gifts_popup.h"
@@ -41,6 +42,7 @@ void RegisterScreens(UIManager& ui) {
 void RegisterPopups(UIPopupManager& popups) {
     using enum UIpopupType;
     popups.Register<UINoConnectionPopup>(CONNECTION_LOST, "Prefabs/Popups/ConnectionLost");
+    popups.Register<UIAdsPopup>(ADS, "Prefabs/Popups/Ads");
     popups.Register<UIInformPopup>(INFORM, "Prefabs/Popups/Inform");
     popups.Register<UIInformPopup>(LEAVE_MATCH, "Prefabs/Popups/LeaveMatch");
     popups.Register<UIGiftsPopup>(GIFTS, "Prefabs/Popups/Gifts");

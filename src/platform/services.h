@@ -2,6 +2,7 @@
 
 namespace keeneye::platform {
 
+class AdMediation;
 class Analytics;
 class Attribution;
 class Cloud;
@@ -25,6 +26,8 @@ struct Services {
     CrashReports& crashReports;
     Notifications& notifications;
     RemotePush& remotePush;
+    /// Null on a machine without one: the game then shows placeholder cards of its own.
+    AdMediation* adMediation = nullptr;
 };
 
 }  // namespace keeneye::platform

@@ -12,6 +12,8 @@
 #include "engine/core/console.h"
 #include "engine/engine.h"
 #include "engine/routine/routine.h"
+#include "game/ads/ads_manager.h"
+#include "game/ads/placeholder_ads.h"
 #include "game/catalog.h"
 #include "game/comics/comics_manager.h"
 #include "game/data/content.h"
@@ -28,6 +30,8 @@
 #include "game/match/gameplay_manager.h"
 #include "game/media/sound_manager.h"
 #include "game/media/visual_effect_manager.h"
+#include "game/notifications/local_push_manager.h"
+#include "game/notifications/push_manager.h"
 #include "game/server/google_play_manager.h"
 #include "game/server/server_manager.h"
 #include "game/shop/shop_manager.h"
@@ -78,6 +82,9 @@ struct Entry::Parts {
     ServerManager server;
     std::optional<QuestManager> questManager;
     ShopManager shopManager;
+    Ref<AdsManager> adsManager;
+    Ref<PushManager> pushManager;
+    std::optional<keeneye::LocalPushManager> localPushManager;
     GameplayManager gameplayManager;
 
     std::optional<std::map<std::string, std::string>> afData;
@@ -131,6 +138,10 @@ void Entry::CreateServices() {
     // It stands by unused. Left active, it would report every return to the foreground a second time.
     parts.gpManager->SetActive(false);
     parts.tutorial = root.Add<TutorialManager>("Tutorial", Stretch());
+    platform::AdMediation* mediation = parts.services.adMediation;
+    if (!mediation) mediation = &root.Add<PlaceholderAds>("PlaceholderAds", Stretch());
+    parts.adsManager = root.Add<AdsManager>("Ads", {}, {}, *mediation);
+    parts.pushManager = root.Add<PushManager>("Pushes");
     parts.loader = root.Add<GameInitialLoader>("Loader");
     RegisterCatalog();
 }
@@ -170,10 +181,10 @@ Routine Entry::OnCompleteLoading() {
     Popups().HideAll();
     Sound().Init();
     Content().ParsePlayerSettings();
-    // JOIN(ads): Ads().Init()
+    Ads().Init();
     _parts->questManager.emplace().Init();
-    // JOIN(notifications): a new LocalPushManager and its Init(); then Pushes().Init with a token handler that does
-    // nothing.
+    _parts->localPushManager.emplace().Init();
+    Pushes().Init([](const std::string& /*token*/) {});
     co_await _parts->locale->UpdateLocalizationFromBackend();
 
     DynamicData().GoldOnTree = Content().Profile.GoldOnTree;
@@ -194,7 +205,7 @@ void Entry::OnApplicationFocus(bool focused) {
     const std::optional<Seconds> lostAt = std::exchange(_parts->bgTimeStart, std::nullopt);
     if (!Game().IsActive()) return;
     if (!Tutorial().IsTutorialFullComplete()) return;
-    // JOIN(ads): if (Ads().IsWatchingAds()) return;
+    if (Ads().IsWatchingAds()) return;
     if (!focused) {
         _parts->bgTimeStart = lostAt.value_or(Time::Real());
     } else if (lostAt && Time::Real() - *lostAt >= kReloadInterval - kTimeTolerance) {
@@ -304,6 +315,19 @@ GameInitialLoader& Entry::Loader() {
 
 GameplayManager& Entry::Game() {
     return Instance()._parts->gameplayManager;
+}
+
+IAdsManager& Entry::Ads() {
+    return *Instance()._parts->adsManager;
+}
+
+PushManager& Entry::Pushes() {
+    return *Instance()._parts->pushManager;
+}
+
+LocalPushManager* Entry::LocalPushManager() {
+    auto& reminders = Instance()._parts->localPushManager;
+    return reminders ? &*reminders : nullptr;
 }
 
 IShopManager& Entry::Shop() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/random.h"
+#include "game/ads/ads_manager.h"
 #include "game/data/content.h"
 #include "game/data/dynamic_data.h"
 #include "game/frame/asset_bundle_manager.h"
@@ -18,6 +19,7 @@
 #include "game/match/state/game_user.h"
 #include "game/match/state/level_state.h"
 #include "game/media/sound_manager.h"
+#include "game/notifications/local_push_manager.h"
 #include "game/server/server_manager.h"
 #include "game/shop/shop_manager.h"
 #include "game/tutorial/tutorial_manager.h"
@@ -131,8 +133,7 @@ void GameplayManager::CancelStart() {
 }
 
 void GameplayManager::CompleteGame(int winnerId) {
-    // JOIN(ads): when the FirstMatch tutorial is complete and Balance.HasAdPlace(AdPlaces::AFTER_INTERSTITIAL_LEVEL):
-    // Entry::Ads().ShowInterstitialVideo(AdsType::AfterInterstitialLevel);
+    ShowInterstitialAt(AdPlaces::AFTER_INTERSTITIAL_LEVEL, AdsType::AfterInterstitialLevel);
     const ILevelDataReadonly& match = *LevelData();
     const BalanceData& balance = Entry::Content().Balance;
     const bool isWin = winnerId == kPlayerId;
@@ -157,7 +158,7 @@ void GameplayManager::SendReport(const CompleteMatchData& report) {
     const auto onAccepted = [this, report] {
         _reporting = false;
         if (!report.isWin) {
-            // JOIN(reminders): Entry::LocalPushManager()->SheduleNotifications();
+            Entry::LocalPushManager()->SheduleNotifications();
             return;
         }
         AdvanceQuests(QuestGoalType::CollectMedals, report.medalsCount);

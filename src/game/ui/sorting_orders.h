@@ -23,6 +23,10 @@ inline constexpr int kIntroPopups = 1100;
 inline constexpr int kLoadingOverlay = 10001;
 inline constexpr int kChampionshipPopups = 11000;
 
+/// A match goes on behind the shop, and may put its lock or overlay up at any time.
+inline constexpr int kShop = 11200;
+inline constexpr int kAds = 11500;
+
 /// Messages must be answerable whatever else is up.
 inline constexpr int kMessages = 12000;
 inline constexpr int kDropdownList = 13000;

@@ -16,7 +16,6 @@ using Mistakes = std::vector<std::string>;
 const std::set<std::string> kAwaitedLists = {
     "vanity_items",  // JOIN(estate): delete this line once the estate's sprites and titles are there.
     "league",        // JOIN(leagues): delete this line once the leagues' titles are there.
-    "promo",         // JOIN(shop): delete this line once the promos' texts are there; the set goes with its last line.
 };
 
 /// Calls `visit` with every member, at any depth, whose value is a text that is not empty.

@@ -5,6 +5,7 @@
 #include "engine/assets/template.h"
 #include "engine/core/console.h"
 #include "engine/widgets/input_field.h"
+#include "game/ads/ads_manager.h"
 #include "game/data/content.h"
 #include "game/frame/resource_manager.h"
 #include "game/frame/utilities.h"
@@ -51,7 +52,7 @@ void UIMainScreen::BindButtons() {
     _previosRoomButton->Initialize([this] { ChangeRoom(SwipeDirection::Left); });
     // JOIN(profile): _profileButton, "open_set_window": PROFILE_POPUP, tab PROFILE, the player's record with avatar.
     // JOIN(profile): _settingsButton, "open_set_window": PROFILE_POPUP, tab SETTINGS, the record without avatar.
-    // JOIN(ads): _adButton, "tap_click": Entry::Ads().ShowRewardedVideo(AdsType::MainMenu).
+    _adButton->Initialize("tap_click", [] { Entry::Ads().ShowRewardedVideo(AdsType::MainMenu); });
     // JOIN(leagues): _leagueButton, "tap_click": open the league window.
     // JOIN(estate): _estateButton, "tap_click": open the estate screen.
     // JOIN(comics): _playComicsButton: StartComics with the number in _comicsInputField; other text is ignored.

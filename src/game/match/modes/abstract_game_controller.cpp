@@ -19,6 +19,7 @@
 #include "game/match/ui_game_screen_controller.h"
 #include "game/match/way_home.h"
 #include "game/media/sound_manager.h"
+#include "game/notifications/local_push_manager.h"
 #include "game/server/connection_failure.h"
 #include "game/server/server_manager.h"
 #include "game/shop/shop_manager.h"
@@ -150,7 +151,7 @@ Routine AbstractGameController::CheckStartMatchConditions() {
         co_return AbortGameRoutine();
     }
     Entry::UI().Lock(false);
-    // JOIN(reminders): Entry::LocalPushManager()->SheduleNotifications();
+    Entry::LocalPushManager()->SheduleNotifications();
 }
 
 Routine AbstractGameController::PrepareOpponents() {

@@ -1,5 +1,6 @@
 #include "game/match/modes/duel_controller.h"
 
+#include "game/ads/ads_manager.h"
 #include "game/frame/entry.h"
 #include "game/match/state/round_state.h"
 #include "game/match/way_home.h"
@@ -34,7 +35,7 @@ void DuelController::TakeOpponents(std::vector<UserData> opponents) {
 }
 
 Routine DuelController::PlayGameStartAnimation() {
-    // JOIN(ads): while (Entry::Ads().IsWatchingAds()) co_await NextFrame();
+    while (Entry::Ads().IsWatchingAds()) co_await NextFrame();
     if (_level->Opponents.empty()) {
         ShowOverlay(sorting::kIntroOverlay);
         StartMusic();

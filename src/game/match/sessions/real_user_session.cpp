@@ -3,6 +3,8 @@
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/scene/node.h"
+#include "game/ads/ads_manager.h"
+#include "game/data/balance_data.h"
 #include "game/data/level_data.h"
 #include "game/frame/entry.h"
 #include "game/frame/static_consts.h"
@@ -83,9 +85,9 @@ void RealUserSession::NotifyPictureFinished() {
     Entry::Sound().PlaySound("next_pic");
     Round().ResetMissclicks();
     Round().ResetMissclickWarnings();
-    // JOIN(ads): unless Round().PicturesFinished() == std::ssize(Round().Data().Pictures), when the FirstMatch tutorial
-    // is complete and Balance.HasAdPlace(AdPlaces::INTERSTITIAL_BETWEEN_PIC):
-    // Entry::Ads().ShowInterstitialVideo(AdsType::InterstitialBetweenPic);
+    if (Round().PicturesFinished() != std::ssize(Round().Data().Pictures)) {
+        ShowInterstitialAt(AdPlaces::INTERSTITIAL_BETWEEN_PIC, AdsType::InterstitialBetweenPic);
+    }
 }
 
 void RealUserSession::NotifyRoundFinished() {
