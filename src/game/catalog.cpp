@@ -1,5 +1,7 @@
 #include "game/catalog.h"
 
+#include "game/shop/ui_promo_popup.h"
+#include "game/shop/ui_shop_popup.h"
 #include "engine/assets/component_types.h"
 #include "engine/engine.h"
 #include "game/ads/ui_ads_popup.h"
@@ -42,6 +44,8 @@ void RegisterScreens(UIManager& ui) {
 void RegisterPopups(UIPopupManager& popups) {
     using enum UIpopupType;
     popups.Register<UINoConnectionPopup>(CONNECTION_LOST, "Prefabs/Popups/ConnectionLost");
+    popups.Register<UIShopPopup>(SHOP, "Prefabs/Popups/Shop");
+    popups.Register<UIPromoPopup>(PROMO, "Prefabs/Popups/Promo");
     popups.Register<UIAdsPopup>(ADS, "Prefabs/Popups/Ads");
     popups.Register<UIInformPopup>(INFORM, "Prefabs/Popups/Inform");
     popups.Register<UIInformPopup>(LEAVE_MATCH, "Prefabs/Popups/LeaveMatch");

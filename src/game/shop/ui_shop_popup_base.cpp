@@ -1,0 +1,35 @@
+#include "game/shop/ui_shop_popup_base.h"
+
+#include "game/ads/ads_manager.h"
+#include "game/data/content.h"
+#include "game/frame/entry.h"
+#include "game/media/sound_manager.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/ui/buttons.h"
+#include "game/ui/localized_text.h"
+
+namespace keeneye {
+
+void UIShopPopupBase::OnInit() {
+    Entry::Sound().PlaySound("open_shop");
+    _closeButton->Initialize("close_shop", [this] { OnCancel(); });
+    _adsButton->Initialize([] { Entry::Ads().ShowRewardedVideo(AdsType::Shop); });
+    _adsButton->SetActive(!Entry::Content().Balance.IsADSDisabled);
+    ShowBalance(Entry::Content().Profile.Coins);
+}
+
+void UIShopPopupBase::Refresh() {
+    // That tutorial counts the balance up coin by coin.
+    if (!Entry::Tutorial().IsTutorialTypeActive(TutorialType::DailyBonus)) ShowBalance(Entry::Content().Profile.Coins);
+}
+
+void UIShopPopupBase::OnClose() {
+    if (!_animationPlaying) UIBasePopup::OnClose();
+}
+
+void UIShopPopupBase::ShowBalance(int coins) {
+    _balanceValue = coins;
+    _balance->SetText(std::to_string(coins));
+}
+
+}  // namespace keeneye
