@@ -1,7 +1,5 @@
 #include "game/catalog.h"
 
-#include "game/shop/ui_promo_popup.h"
-#include "game/shop/ui_shop_popup.h"
 #include "engine/assets/component_types.h"
 #include "engine/engine.h"
 #include "game/ads/ui_ads_popup.h"
@@ -28,6 +26,8 @@
 #include "game/media/effects/ui_medal_conversion_effect.h"
 #include "game/media/sound_source.h"
 #include "game/media/visual_effect.h"
+#include "game/shop/ui_promo_popup.h"
+#include "game/shop/ui_shop_popup.h"
 #include "game/ui/ui_inform_popup.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_popup_manager.h"

@@ -41,7 +41,7 @@ void PriceTag::Build() {
     _priceText = kit::Caption(*_buyButton);
     _oldPriceText = kit::Text(Root(), "old_price", At(anchor::Top, 0, 24), {Root().Size.x, 42},
                               kit::Ink(32).Colored(kit::kSoftInk));
-    _strike = _oldPriceText->Root().Add<Shape>("strike", {}, {0, 4}, kit::Red.Bottom, kRound).Root();
+    _strike = _oldPriceText->Root().Add<Shape>("strike", {}, {0, 3}, kit::Red.Bottom, kRound).Root();
     _strike->Rotation = 4;
 }
 

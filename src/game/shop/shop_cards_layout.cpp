@@ -61,10 +61,10 @@ void UIShopPackMainItem::Build() {
     const bool isSmall = _size == ShopCardSize::Small;
     CardFace(card, isSmall ? Vec2(400, 300) : Vec2(380, kCardHeight));
 
-    _mainIcon = kit::Icon(card, "0_discount", isSmall ? At(-100, 56) : At(0, 110), isSmall ? 176 : 340);
+    _mainIcon = kit::Icon(card, "0_discount", isSmall ? At(-108, 66) : At(0, 116), isSmall ? 160 : 330);
     _moneyIcon = kit::Icon(*_mainIcon, "1_coins_shop", At(0, 4), _mainIcon->Root().Size.x * 0.92f);
-    _moneyRewardText =
-        kit::Text(card, "coins", isSmall ? At(86, 50) : At(0, -96), {isSmall ? 180 : 330, 100}, Amount(isSmall ? 70 : 86));
+    _moneyRewardText = kit::Text(card, "coins", isSmall ? At(66, 56) : At(0, -96), {isSmall ? 180 : 330, 100},
+                                 Amount(isSmall ? 70 : 86));
     _price = isSmall ? card.Add<PriceTag>("price", At(anchor::Bottom, 0, 62), {kPriceSize.x, 76})
                      : card.Add<PriceTag>("price", kPricePlace, kPriceSize);
 
@@ -90,7 +90,8 @@ void UIShopStarterPackSubItem::Build() {
     _vanityTransform = Root().AddChild("vanity", Stretch());
     _vanityTransform->SetActive(false);
     _vanityIcon = kit::Icon(*_vanityTransform, "gift", layout.icon, layout.iconSize * 0.86f);
-    _vanityText = kit::Text(*_vanityTransform, "name", layout.name, layout.nameSize, kit::Ink(layout.textSize).Wrapped());
+    _vanityText =
+        kit::Text(*_vanityTransform, "name", layout.name, layout.nameSize, kit::Ink(layout.textSize).Wrapped());
     Node& star = kit::Icon(*_vanityTransform, "star", At(anchor::TopLeft, 38, -36), 64);
     _vanityGradeIndexText = kit::Text(star, "grade", At(0, -3), {}, Amount(28));
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/format.h"
 #include "game/shop/price_tag.h"
 #include "game/shop/shop_cards.h"
 #include "game/shop/ui_promo_discount.h"

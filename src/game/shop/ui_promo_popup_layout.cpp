@@ -8,7 +8,7 @@ namespace keeneye {
 
 void UIPromoPopup::Build() {
     Node& card = kit::Card(Root(), {1060, 880});
-    Node& stage = card.Add<Shape>("stage", At(0, 66), {980, 596}, RoundedStyle{36, kit::Violet.Top, kit::Violet.Lip});
+    Node& stage = card.Add<Shape>("stage", At(0, 66), {980, 596}, RoundedStyle{36, kit::Blue.Top, kit::Blue.Bottom});
     stage.Clips = true;
     kit::Rays(stage, {}, 1150, kWhite.WithAlpha(0.3f));
     _titleText = kit::Ribbon(card);

@@ -13,7 +13,7 @@ constexpr float kCounterDepth = 362;
 /// Enough stripes for a window four times as wide as it is high.
 void Awning(Node& stall) {
     constexpr int kStripesEachWay = 14;
-    constexpr Vec2 kStripe{160, 300};
+    constexpr Vec2 kStripe{160, 244};
     for (int i = -kStripesEachWay; i <= kStripesEachWay; ++i) {
         const kit::Palette& cloth = i % 2 == 0 ? kit::Red : kit::Cream;
         const float x = static_cast<float>(i) * kStripe.x;
@@ -23,7 +23,8 @@ void Awning(Node& stall) {
 }
 
 void Counter(Node& stall) {
-    const Place lowerPart{{0, -kCounterDepth / 2}, anchor::BottomLeft, anchor::Right, anchor::Center, {0, -kCounterDepth}};
+    const Place lowerPart{
+        {0, -kCounterDepth / 2}, anchor::BottomLeft, anchor::Right, anchor::Center, {0, -kCounterDepth}};
     Node& front = stall.Add<Shape>("counter", lowerPart, {}, RoundedStyle{0, kWood, kWoodDark});
     const Place topEdge{{0, 0}, anchor::TopLeft, anchor::TopRight};
     front.Add<Shape>("shadow", topEdge.Pivoted(anchor::Top), {0, 46}, kWoodDark);

@@ -18,7 +18,7 @@ constexpr Vec2 kScrollSize{1400, 490};
 
 void UIShopPopup::Build() {
     UIShopPopupBase::Build();
-    _promoBanner = _shelf->Add<UIPromoDiscount>("banner", At(0, 388), {860, 76});
+    _promoBanner = _shelf->Add<UIPromoDiscount>("banner", At(0, 400), {860, 76});
     _showDailyRewardsButton = SideButton(*_shelf, "daily_bonus", At(-836, 150), "gift", "shop_daily_bonus");
 
     _firstPage = _shelf->AddChild("first_page");
@@ -29,10 +29,9 @@ void UIShopPopup::Build() {
     _firstChangePageButton = SideButton(*_firstPage, "next_page", kPageButtonPlace, "icon_arrow", "shop_more_offers");
 
     _secondPage = _shelf->AddChild("second_page");
-    _secondPagePacks =
-        _secondPage->Add<LayoutGroup>("packs", {}, {}, Row(kCardGap, anchor::Bottom)).Root();
+    _secondPagePacks = _secondPage->Add<LayoutGroup>("packs", {}, {}, Row(kCardGap, anchor::Bottom)).Root();
     _secondPagePacks->Size.y = 630;
-    kit::Icon(*_secondPagePacks, "shopkeeper", {}, 520);
+    kit::Icon(*_secondPagePacks, "shopkeeper", {}, 460);
     _secondChangePageButton =
         SideButton(*_secondPage, "previous_page", kPageButtonPlace, "icon_arrow", "shop_first_offers");
     kit::IconOf(*_secondChangePageButton).Root().Rotation = 180;

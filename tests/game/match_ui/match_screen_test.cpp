@@ -131,7 +131,6 @@ TEST(MatchScreen, PaidHintsMarkTheEasiestDifferencesUntilTheyAreFound) {
 
 TEST(MatchScreen, ARefusedHintMarksNothing) {
     Match game{PlayerAtLevel(2).WithRules(kSlowBots).With([](auto& player) { player.coins = 100; })};
-    game.AllowError("SHOP");
     game.platform.http.Intercept("hint", platform::Reply::With(200, R"({"status": 1})"));
     game.Tap("Game/hint");
     game.Advance(1s);

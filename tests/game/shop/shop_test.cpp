@@ -65,6 +65,26 @@ TEST(CoinCheck, OpensAShopThatIsUsableOverPopupsTheOverlayAndTheLock) {
     EXPECT_TRUE(game.Shows("popups/Ads"));
 }
 
+TEST(CoinCheck, AWaitThatCannotBePaidLeadsToTheShopAndBackHome) {
+    GameDriver game;
+    game.EditPlayer([](auto& player) {
+        player.coins = 0;
+        player.has_free_timer_reset = false;
+        player.wait_started_at = static_cast<std::int64_t>(Time::Utc().time_since_epoch() / 1s);
+    });
+    game.TapWhenReady("Main/play");
+    game.TapWhenReady("popups/ads_offer/watch");
+    game.Tap("placeholder_ad/close");
+    game.WaitForServer();
+    EXPECT_EQ(Entry::Content().Profile.Coins, 15);
+
+    game.EditPlayer([](auto& player) { player.coins = 0; });
+    game.Tap("popups/buy");
+    game.Advance(2s);
+    game.Tap("Shop/close");
+    EXPECT_TRUE(game.CanTap("Main/play"));
+}
+
 TEST(Shop, LaysOutTheDaysPacks) {
     GameDriver game;
     OpenShop(game);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/ads/ads_manager.h"
 #include "game/data/content.h"
 #include "game/frame/entry.h"
 #include "game/frame/localization_manager.h"
@@ -59,9 +60,7 @@ void UIGameScreen::Initialize(UIGameScreenController* controller) {
     _testPicID->SetActive(content.Profile.IsTestUser);
     Entry::Sound().PlaySound("open_round");
 
-    _adButton->Initialize("tap_click", [] {
-        // JOIN(ads): Entry::Ads().ShowRewardedVideo(AdsType::GameScreen);
-    });
+    _adButton->Initialize("tap_click", [] { Entry::Ads().ShowRewardedVideo(AdsType::GameScreen); });
     _adButton->SetActive(content.Balance.HasAdPlace(AdPlaces::PROMPT_REWARD));
     _hintButton->Initialize([this] { OnHintClick(); });
     _questButton->SetActive(!Entry::Tutorial().IsFirstMatch);

@@ -8,6 +8,7 @@
 #include "game/frame/entry.h"
 #include "game/media/effects/reward_effects.h"
 #include "game/media/visual_effect_manager.h"
+#include "game/ui/sorting_orders.h"
 
 namespace keeneye {
 namespace {
@@ -17,11 +18,20 @@ constexpr std::array<Vec2, 5> kOffsets{{{0, 0}, {-25, -50}, {25, -12.5f}, {-50, 
 constexpr Seconds kFirstCoinDelay = 1s, kCoinInterval = 0.1s, kShakeTime = 0.1s;
 constexpr float kShakeStrength = 0.2f;
 
+/// Coins draw with the other effects, unless their target lies above those.
+int OrderAbove(const Node& target) {
+    const Node* sorted = &target;
+    while (!sorted->SortingOrder && sorted->Parent()) sorted = sorted->Parent();
+    return std::max(sorted->SortingOrder.value_or(0) + 1, sorting::kEffects);
+}
+
 /// The coin removes itself as it arrives. Null when the effect is missing.
-Ref<VisualEffect> LaunchCoin(Vec2 from, Vec2 to) {
+Ref<VisualEffect> LaunchCoin(Vec2 from, const Node& target) {
     const Ref<VisualEffect> effect = Entry::VFX().SpawnFX("coin_effect", from);
     UICoinEffect* coin = effect ? effect->Root().Get<UICoinEffect>() : nullptr;
     if (!coin) return nullptr;
+    effect->Root().SortingOrder = OrderAbove(target);
+    const Vec2 to = target.WorldPosition();
     coin->PlayAppear(
         [coin, to, uid = effect->Uid] { coin->PlayMove(to, [uid] { Entry::VFX().RemoveEffectByUid(uid); }); });
     return effect;
@@ -34,7 +44,7 @@ Routine FlyCoins(int amount, Ref<Node> source, Ref<Node> coinImage, std::functio
     std::vector<Ref<VisualEffect>> coins;
     for (int i = 0; i < count; ++i) {
         co_await WaitRealtime(i == 0 ? kFirstCoinDelay : kCoinInterval);
-        coins.push_back(LaunchCoin(source->WorldPosition() + kOffsets[i], coinImage->WorldPosition()));
+        coins.push_back(LaunchCoin(source->WorldPosition() + kOffsets[i], *coinImage));
     }
     // A coin that is swept away early counts as arrived, so that whoever holds the input lock gets to release it.
     Tween shake;

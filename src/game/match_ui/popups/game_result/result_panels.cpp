@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/skeleton/skeleton.h"
+#include "game/ads/ads_offer.h"
 #include "game/data/content.h"
 #include "game/frame/entry.h"
 #include "game/frame/localization_manager.h"
@@ -107,8 +108,7 @@ void UILosePanel::StartPlayback(Action onComplete, const UIGameResultPopupData& 
 }
 
 void UILosePanel::Settle() {
-    // JOIN(ads): add `_adsButton` (an AdsOffer at At(560, -300)) in Build; here hide it when Balance.IsADSDisabled,
-    // else _adsButton->PlayAppearAnimation().
+    if (!Entry::Content().Balance.IsADSDisabled) _adsButton->PlayAppearAnimation();
     _lightning->SetActive(true);
     for (const Ref<Skeleton>& figure : {_cupLoser, _lightning, _bg}) Loop(*figure);
 }

@@ -7,6 +7,7 @@
 
 namespace keeneye {
 
+class AdsOffer;
 class LeagueAnimation;
 class LocalizedText;
 class Skeleton;
@@ -62,6 +63,7 @@ private:
 
     Ref<Skeleton> _bg, _lightning, _cupLoser, _cupWinner;
     Ref<UIProfileIcon> _icon;
+    Ref<AdsOffer> _adsButton;
 };
 
 /// A line with the score of one round.

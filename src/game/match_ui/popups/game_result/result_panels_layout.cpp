@@ -1,4 +1,5 @@
 #include "engine/skeleton/skeleton.h"
+#include "game/ads/ads_offer.h"
 #include "game/match_ui/popups/game_result/league_animation.h"
 #include "game/match_ui/popups/game_result/result_panels.h"
 #include "game/match_ui/popups/stagecraft.h"
@@ -31,6 +32,8 @@ void UILosePanel::Build() {
     _cupLoser = stagecraft::Figure(Root(), "result_cup_loser", {0, -180});
     _icon = PlayerAvatar(Root());
     _cupWinner = stagecraft::Figure(Root(), "result_cup", {560, -180});
+    _adsButton = Root().Add<AdsOffer>("ads_offer", At(560, -300), AdsOffer::kSize, AdsType::Defeat);
+    _adsButton->SetActive(false);
 }
 
 void UIGameResultLevelElement::Build() {

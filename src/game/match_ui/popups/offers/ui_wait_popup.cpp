@@ -1,6 +1,7 @@
 #include "game/match_ui/popups/offers/ui_wait_popup.h"
 
 #include "engine/core/unicode.h"
+#include "game/ads/ads_offer.h"
 #include "game/data/content.h"
 #include "game/frame/entry.h"
 #include "game/frame/localization_manager.h"
@@ -11,8 +12,7 @@ namespace keeneye {
 
 void UIWaitPopup::OnInit() {
     const auto& data = Data<UIWaitPopupData>();
-    // JOIN(ads): add `_adsButton` (an AdsOffer at At(anchor::Right, 150, 0) of the card) in Build, and here
-    // _adsButton->SetActive(!Entry::Content().Balance.IsADSDisabled);
+    _adsButton->SetActive(!Entry::Content().Balance.IsADSDisabled);
     const bool isFree = Entry::Content().Profile.HasFreeTimerReset;
     _coinIcon->SetActive(!isFree);
     if (isFree) {

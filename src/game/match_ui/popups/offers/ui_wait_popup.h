@@ -5,6 +5,7 @@
 
 namespace keeneye {
 
+class AdsOffer;
 class LocalizedText;
 class SimpleButton;
 
@@ -21,6 +22,7 @@ private:
     Ref<LocalizedText> _continueForLabel, _timerLabel;
     Ref<SimpleButton> _buyButton, _closeButton;
     Ref<Node> _coinIcon;
+    Ref<AdsOffer> _adsButton;
 };
 
 }  // namespace keeneye

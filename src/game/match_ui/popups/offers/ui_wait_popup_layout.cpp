@@ -1,3 +1,4 @@
+#include "game/ads/ads_offer.h"
 #include "game/match_ui/popups/offers/ui_wait_popup.h"
 #include "game/ui/kit/kit.h"
 
@@ -19,6 +20,9 @@ void UIWaitPopup::Build() {
     _continueForLabel = kit::Caption(*_buyButton);
     _continueForLabel->Root().SetPlace(At(-44, 0), {440, 128});
     _coinIcon = kit::Icon(*_buyButton, "coin", At(226, 0), 80).Root();
+
+    card.Position.y = 56;
+    _adsButton = card.Add<AdsOffer>("ads_offer", At(anchor::Bottom, 0, -96), AdsOffer::kSize, AdsType::DefeatCooldown);
 }
 
 }  // namespace keeneye
