@@ -1,5 +1,6 @@
 #include "game/catalog.h"
 
+#include "game/comics/ui_comics_popup.h"
 #include "engine/assets/component_types.h"
 #include "engine/engine.h"
 #include "game/ads/ui_ads_popup.h"
@@ -47,6 +48,7 @@ void RegisterPopups(UIPopupManager& popups) {
     popups.Register<UIShopPopup>(SHOP, "Prefabs/Popups/Shop");
     popups.Register<UIPromoPopup>(PROMO, "Prefabs/Popups/Promo");
     popups.Register<UIAdsPopup>(ADS, "Prefabs/Popups/Ads");
+    popups.Register<UIComicsPopup>(COMICS, "Prefabs/Popups/Comics");
     popups.Register<UIInformPopup>(INFORM, "Prefabs/Popups/Inform");
     popups.Register<UIInformPopup>(LEAVE_MATCH, "Prefabs/Popups/LeaveMatch");
     popups.Register<UIGiftsPopup>(GIFTS, "Prefabs/Popups/Gifts");

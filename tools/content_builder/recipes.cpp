@@ -1,5 +1,6 @@
 #include "content_builder/recipes.h"
 
+#include "content_builder/comics/comics.h"
 #include "content_builder/effects/effects.h"
 #include "content_builder/figures/figures.h"
 #include "content_builder/fonts/fonts.h"
@@ -23,6 +24,7 @@ std::vector<Recipe> Recipes() {
         {"fonts", PlanFonts},
         {"rules", PlanRules},
         {"pictures", PlanPictures},
+        {"comics", PlanComics},
         {"tutorial", PlanTutorial},
     };
     // clang-format on

@@ -57,6 +57,10 @@ void LocalizationManager::ChangeLocalizationLanguage(LocalizationLanguage langua
     OnLocalizationLanguageChanged.Raise();
 }
 
+bool LocalizationManager::Has(const std::string& key) const {
+    return _localization.Find(_currentLanguage, key) || _localization.Find(English, key);
+}
+
 std::string LocalizationManager::Get(const std::string& key) const {
     const std::string* text = key.empty() ? nullptr : _localization.Find(_currentLanguage, key);
     return text ? *text : GetDefault(key);

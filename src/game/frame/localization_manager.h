@@ -20,6 +20,7 @@ public:
     virtual void ChangeLocalizationLanguage(LocalizationLanguage language) = 0;
     virtual void SoftChangeLocalizationLanguageByCountryCode(const std::string& countryCode) = 0;
 
+    virtual bool Has(const std::string& key) const = 0;
     /// The text in the current language, else in English, else the key itself with a warning.
     virtual std::string Get(const std::string& key) const = 0;
     /// The English text, else the key itself with a warning.
@@ -42,6 +43,7 @@ public:
     /// Where a player lives says nothing about the language: this has no effect.
     void SoftChangeLocalizationLanguageByCountryCode(const std::string& /*countryCode*/) override {}
 
+    bool Has(const std::string& key) const override;
     std::string Get(const std::string& key) const override;
     std::string GetDefault(const std::string& key) const override;
 

@@ -16,6 +16,10 @@ inline constexpr int kLock = 150;
 // In a match the loading overlay is the backdrop of the popups, so they come in pairs.
 inline constexpr int kMatchEnd = 200;
 inline constexpr int kAvatarEditor = 201;
+/// A story's figures and their bubbles each take six orders from here up, by their priority.
+inline constexpr int kComicsFigures = 202;
+inline constexpr int kComicsBubbles = 208;
+inline constexpr int kComicsCaptions = 214;
 inline constexpr int kRoundEndOverlay = 250;
 inline constexpr int kRoundResult = 251;
 inline constexpr int kIntroOverlay = 1000;

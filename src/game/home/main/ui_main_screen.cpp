@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/comics/format/cells.h"
+#include "game/comics/comics_manager.h"
 #include "engine/assets/template.h"
 #include "engine/core/console.h"
 #include "engine/widgets/input_field.h"
@@ -55,7 +57,9 @@ void UIMainScreen::BindButtons() {
     _adButton->Initialize("tap_click", [] { Entry::Ads().ShowRewardedVideo(AdsType::MainMenu); });
     // JOIN(leagues): _leagueButton, "tap_click": open the league window.
     // JOIN(estate): _estateButton, "tap_click": open the estate screen.
-    // JOIN(comics): _playComicsButton: StartComics with the number in _comicsInputField; other text is ignored.
+    _playComicsButton->Initialize([this] {
+        if (const auto number = cells::TryInteger(_comicsInputField->Text())) Entry::Comics().StartComics(*number);
+    });
 }
 
 void UIMainScreen::SettleIn() {
