@@ -1,9 +1,9 @@
 #include "game/catalog.h"
 
-#include "game/comics/ui_comics_popup.h"
 #include "engine/assets/component_types.h"
 #include "engine/engine.h"
 #include "game/ads/ui_ads_popup.h"
+#include "game/comics/ui_comics_popup.h"
 #include "game/frame/entry.h"
 #include "game/frame/ui_splash_screen.h"
 #include "game/home/gifts/ui_gifts_popup.h"

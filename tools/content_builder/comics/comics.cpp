@@ -20,8 +20,9 @@ constexpr char kPack[] = "comics", kDatabase[] = "comics_database";
 using Appearances = std::map<std::string, ComicsRow>;
 
 void PlanDrawings(Plan& plan) {
-    const std::string shared = fmt::format("<defs>{}{}</defs></svg>", InnerSvg(plan.Sources.Read("rooms/furniture.svg")),
-                                           InnerSvg(plan.Sources.Read("comics/props.svg")));
+    const std::string shared =
+        fmt::format("<defs>{}{}</defs></svg>", InnerSvg(plan.Sources.Read("rooms/furniture.svg")),
+                    InnerSvg(plan.Sources.Read("comics/props.svg")));
     for (const std::string& path : plan.Sources.List("comics/drawings", ".svg")) {
         const SpriteSource sprite{Stem(path), plan.Sources.Place(path),
                                   ReplaceAll(plan.Sources.Read(path), "</svg>", shared)};

@@ -23,7 +23,9 @@ std::string LastPart(std::string_view dottedId) {
 }  // namespace
 
 ActionBase::ActionBase(ComicsRow row)
-    : _info(std::move(row)), _id(LastPart(Cell(INDECIES::ID))), _type(ParseAsEnum<ACTION_TYPE>(Cell(INDECIES::ACTION))) {}
+    : _info(std::move(row)),
+      _id(LastPart(Cell(INDECIES::ID))),
+      _type(ParseAsEnum<ACTION_TYPE>(Cell(INDECIES::ACTION))) {}
 
 const std::string& ActionBase::Cell(std::size_t index) const {
     if (index >= _info.size()) throw ComicsError("The row has no cell " + std::to_string(index));

@@ -13,10 +13,10 @@ struct ComicsError : std::runtime_error {
 };
 
 /// An enumeration, counted from 0, whose members the rows of a story name in text.
-#define KEENEYE_ROW_ENUM(Name, ...)                  \
-    enum class Name : std::uint8_t { __VA_ARGS__ };  \
-    constexpr std::string_view MemberNames(Name) {   \
-        return #__VA_ARGS__;                         \
+#define KEENEYE_ROW_ENUM(Name, ...)                 \
+    enum class Name : std::uint8_t { __VA_ARGS__ }; \
+    constexpr std::string_view MemberNames(Name) {  \
+        return #__VA_ARGS__;                        \
     }
 
 KEENEYE_ROW_ENUM(ACTION_TYPE, NONE, SHOW_OBJECT, HIDE_OBJECT, SHOW_REPLIC, HIDE_REPLIC, SHOW_NARRATIVE, HIDE_NARRATIVE,

@@ -32,7 +32,8 @@ public:
         Text(record.Library);
 
         Class(record);
-        for (const Member& member : record.Members) std::visit([this](const auto& value) { Value(value); }, member.Value);
+        for (const Member& member : record.Members)
+            std::visit([this](const auto& value) { Value(value); }, member.Value);
 
         for (const auto& [id, strings] : _arrays) {
             Byte(RecordType::ArraySingleString);

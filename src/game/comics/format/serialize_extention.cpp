@@ -47,7 +47,8 @@ const ActionClass& FindClass(auto matches, const char* otherwise) {
 }  // namespace
 
 std::shared_ptr<const ActionBase> MakeAction(ComicsRow row) {
-    const auto type = row.size() > INDECIES::ACTION ? EnumExtention::ParseAsEnum<ACTION_TYPE>(row[INDECIES::ACTION]) : NONE;
+    const auto type =
+        row.size() > INDECIES::ACTION ? EnumExtention::ParseAsEnum<ACTION_TYPE>(row[INDECIES::ACTION]) : NONE;
     return FindClass([&](const ActionClass& each) { return each.Type == type; }, "The row names no action")
         .Make(std::move(row));
 }

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "game/comics/format/cells.h"
-#include "game/comics/comics_manager.h"
 #include "engine/assets/template.h"
 #include "engine/core/console.h"
 #include "engine/widgets/input_field.h"
 #include "game/ads/ads_manager.h"
+#include "game/comics/comics_manager.h"
+#include "game/comics/format/cells.h"
 #include "game/data/content.h"
 #include "game/frame/resource_manager.h"
 #include "game/frame/utilities.h"
