@@ -220,6 +220,7 @@ TEST(ResultPanels, PlayToTheirEndAndShowTheLeagueBadge) {
 
     play.operator()<UILosePanel>("panel_lose", true, 1.4);
     EXPECT_FALSE(game.Shows("panel/avatar"));
+    EXPECT_TRUE(game.Shows("panel/ads_offer"));
     game.At("panel").Add<UIGameResultLevelElement>("line").Initialize(120, 2);
     EXPECT_EQ(game.TextOf("line/round"), "Round 2");
     EXPECT_EQ(game.TextOf("line/score"), "120");

@@ -1,0 +1,318 @@
+// Matches from the play button back to the main screen, with every real screen and popup and the real server.
+
+#include <gmock/gmock.h>
+
+#include "engine/core/json.h"
+#include "game/data/content.h"
+#include "game/data/dynamic_data.h"
+#include "game/match/gameplay_manager.h"
+#include "game/match/sessions/abstract_user_session.h"
+#include "game/match/state/game_user.h"
+#include "game/match/state/round_state.h"
+#include "game/ui/ui_loading_screen.h"
+#include "game/ui/ui_manager.h"
+#include "game/ui/ui_popup_manager.h"
+#include "support/match_player.h"
+#include "support/test_http.h"
+
+namespace keeneye {
+namespace {
+
+using platform::Reply;
+
+enum Result { kLost, kWon, kLeft };
+
+struct Mode {
+    const char* Name;
+    int Level;
+    const char* Opening;  ///< The popup that a match begins with.
+    const char* NextOpening;
+};
+
+constexpr Mode kDuel{"Duel", 2, "Duel", "Dropout"};
+constexpr Mode kDropout{"Dropout", 3, "Dropout", "Duel"};
+constexpr Mode kChampionship{"Championship", 5, "FindOpponents", "Duel"};
+
+/// Bots that need most of a minute for a picture: time enough to get something done first.
+constexpr const char* kSteadyBots = R"({"balance": {"bot_difficulty_time": [9, 10, 9, 10, 9, 10]}})";
+
+GameSetup WithCoins(int coins) {
+    return PlayerAtLevel(kDuel.Level).With([coins](auto& player) { player.coins = coins; });
+}
+
+/// The main screen is up with its room, nothing covers it, and no match is left behind it.
+void ExpectHome(GameDriver& game) {
+    game.WaitUntil([&] { return game.CanTap("Main/play"); }, 10s, "the main screen");
+    game.WaitForServer();
+    game.Advance(3s);
+    EXPECT_TRUE(game.CanTap("Main/play"));
+    EXPECT_TRUE(game.Shows("Main/girl_anchor_0/figure"));
+    EXPECT_EQ(game.TextOf("Main/coins"), std::to_string(game.StoredPlayer().coins));
+    EXPECT_FALSE(game.Shows("Game"));
+    EXPECT_FALSE(Entry::UI().IsLocked());
+    EXPECT_FALSE(Entry::Game().IsBusy());
+    EXPECT_THAT(Entry::Popups().CurrentPopups(), testing::IsEmpty());
+}
+
+/// The server has taken exactly one match report, with this result.
+void ExpectReport(GameDriver& game, Result result) {
+    const auto reports = game.platform.http.Requests("/api/complete_match/");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(Json::parse(reports[0].body).at("result"), result);
+    EXPECT_EQ(game.StoredPlayer().latest_matches, std::vector<bool>{result == kWon});
+}
+
+void LeaveMatch(GameDriver& game) {
+    game.TapWhenReady("Game/settings");
+    game.Advance(1s);
+    game.Tap("Game/leave");
+    game.TapWhenReady("LeaveMatch/confirm");
+}
+
+void EarnFine(GameDriver& game) {
+    MatchPlayer player{game};
+    while (!game.Shows("Penalty")) {
+        player.Miss(3);
+        game.WaitUntil([&] { return game.Shows("Penalty") || player.CanPlay(); });
+    }
+}
+
+/// A rival wins a round's last picture outright; any earlier one comes with an offer, which this declines.
+void LetRivalsWin(GameDriver& game) {
+    while (!game.Shows("GameResult")) {
+        game.WaitUntil([&] { return game.Shows("GameResult") || game.CanTap("PlayerBeaten/cancel"); }, 120s);
+        if (game.Shows("PlayerBeaten")) game.Tap("PlayerBeaten/cancel");
+    }
+}
+
+class WholeMatch : public testing::TestWithParam<Mode> {};
+
+TEST_P(WholeMatch, AWinLeadsStraightIntoTheNextMatch) {
+    const Mode& mode = GetParam();
+    GameDriver game{PlayerAtLevel(mode.Level).WithRules(kSlowBots)};
+    game.TapWhenReady("Main/play");
+    game.WaitFor(mode.Opening);
+    MatchPlayer player{game};
+    player.WinMatch();
+    game.WaitFor("GameResult");
+    game.Advance(2s);
+    EXPECT_EQ(game.TextOf("GameResult/title"), "You won!");
+    ExpectReport(game, kWon);
+    const backend::Player stored = game.StoredPlayer();
+    EXPECT_EQ(stored.level, mode.Level + 1);
+    EXPECT_GT(stored.stars, 0);
+    EXPECT_EQ(game.TextOf("GameResult/medals"), Format("+{0}", stored.medals));
+    EXPECT_THAT(Entry::DynamicData().PastWinners, testing::IsEmpty());
+
+    game.Tap("GameResult/retry");
+    game.WaitFor(mode.NextOpening);
+    game.Advance(1s);
+    EXPECT_GT(game.At(mode.NextOpening).SortingOrder, Entry::UI().Loadscreen().Root().SortingOrder);
+    player.WaitForPictures();
+    EXPECT_EQ(game.StoredPlayer().match.level, mode.Level + 1);
+}
+
+TEST_P(WholeMatch, ALossLeadsHome) {
+    GameDriver game{PlayerAtLevel(GetParam().Level).WithRules(kFastBots)};
+    MatchPlayer{game}.StartMatch();
+    LetRivalsWin(game);
+    EXPECT_EQ(game.TextOf("GameResult/retry"), "Try again");
+    EXPECT_FALSE(game.Shows("GameResult/medals"));
+    game.TapWhenReady("GameResult/retry");
+    ExpectHome(game);
+    ExpectReport(game, kLost);
+    EXPECT_EQ(Entry::Content().Profile.CurrentLevelID, GetParam().Level);
+    EXPECT_GT(Entry::Content().Profile.MatchAwaitTime(), 0);
+}
+
+TEST_P(WholeMatch, LeavingLeadsHomeWithoutAResult) {
+    GameDriver game{PlayerAtLevel(GetParam().Level).WithRules(kSlowBots)};
+    MatchPlayer player{game};
+    player.StartMatch();
+    player.Find(2);
+    LeaveMatch(game);
+    ExpectHome(game);
+    ExpectReport(game, kLeft);
+    EXPECT_EQ(game.StoredPlayer().level, GetParam().Level);
+    EXPECT_THAT(Entry::DynamicData().PastWinners, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, WholeMatch, testing::Values(kDuel, kDropout, kChampionship),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(LaterRounds, CanBeLostOrLeftToo) {
+    for (const Mode& mode : {kDropout, kChampionship}) {
+        for (const bool leaves : {false, true}) {
+            SCOPED_TRACE(Format("{0}, leaves: {1}", mode.Name, leaves));
+            GameDriver game{PlayerAtLevel(mode.Level).WithRules(kSteadyBots)};
+            MatchPlayer player{game};
+            player.StartMatch();
+            player.FinishRound();
+            player.WaitForPictures();
+            ASSERT_EQ(Entry::Game().RoundData()->Order(), 2);
+            if (leaves) {
+                LeaveMatch(game);
+            } else {
+                LetRivalsWin(game);
+                game.TapWhenReady("GameResult/close");
+            }
+            ExpectHome(game);
+            ExpectReport(game, leaves ? kLeft : kLost);
+        }
+    }
+}
+
+TEST(FirstLevel, IsPlayedAloneAndItsResultCanBeClosed) {
+    GameDriver game{PlayerAtLevel(1)};
+    MatchPlayer player{game};
+    player.StartMatch();
+    player.FinishRound();
+    game.WaitFor("RoundResult");
+    EXPECT_EQ(game.FindAll("RoundResult/column").size(), 1u);
+    game.TapWhenReady("GameResult/close");
+    ExpectHome(game);
+    EXPECT_EQ(game.TextOf("Main/level"), "2");
+}
+
+class WaitBetweenMatches : public testing::Test {
+protected:
+    /// Taps play with the whole wait still ahead.
+    void StartTooSoon(bool hasFreeReset, int coins) {
+        game.EditPlayer([&](backend::Player& player) {
+            player.wait_started_at = static_cast<std::int64_t>(Time::Utc().time_since_epoch().count());
+            player.has_free_timer_reset = hasFreeReset;
+            player.coins = coins;
+        });
+        game.TapWhenReady("Main/play");
+        game.WaitFor("Wait");
+    }
+
+    GameDriver game{PlayerAtLevel(kDuel.Level).WithRules(kSlowBots)};
+};
+
+TEST_F(WaitBetweenMatches, TheFirstResetIsFreeAndTheNextIsPaidFor) {
+    StartTooSoon(true, 7);
+    EXPECT_EQ(game.TextOf("Wait/buy"), "FREE");
+    EXPECT_FALSE(game.Shows("Wait/coin"));
+    game.TapWhenReady("Wait/buy");
+    MatchPlayer{game}.WaitForPictures();
+    EXPECT_EQ(game.StoredPlayer().coins, 7);
+    LeaveMatch(game);
+    ExpectHome(game);
+
+    game.Tap("Main/play");
+    game.WaitFor("Wait");
+    EXPECT_EQ(game.TextOf("Wait/buy"), "Continue for 5");
+    game.TapWhenReady("Wait/buy");
+    MatchPlayer{game}.WaitForPictures();
+    EXPECT_EQ(game.StoredPlayer().coins, 2);
+}
+
+TEST_F(WaitBetweenMatches, EveryRefusalLeavesTheMainScreenAsItWas) {
+    StartTooSoon(false, 50);
+    game.TapWhenReady("Wait/close");
+    ExpectHome(game);
+
+    StartTooSoon(false, 4);
+    game.TapWhenReady("Wait/buy");
+    game.TapWhenReady("Shop/close");
+    ExpectHome(game);
+
+    StartTooSoon(false, 50);
+    game.platform.http.Intercept("/api/reset_lose_timer/", Reply::NoNetwork());
+    game.TapWhenReady("Wait/buy");
+    game.TapWhenReady("Inform/confirm");
+    ExpectHome(game);
+
+    StartTooSoon(false, 50);
+    game.Advance(20.5s);
+    EXPECT_THAT(game.TextOf("Wait/timer"), testing::AnyOf("00:09", "00:10"));
+    game.WaitUntilGone("Wait", 11s);
+    ExpectHome(game);
+    EXPECT_THAT(game.platform.http.Requests("/api/start_match/"), testing::IsEmpty());
+}
+
+TEST(Fine, IsPaidToPlayOnAndGivenUpToLeave) {
+    GameDriver game{WithCoins(50).WithRules(kSlowBots)};
+    MatchPlayer player{game};
+    player.StartMatch();
+    EarnFine(game);
+    EXPECT_EQ(game.TextOf("Penalty/price"), "20");
+    game.TapWhenReady("Penalty/confirm");
+    player.FindNext();
+    EXPECT_EQ(game.StoredPlayer().coins, 30);
+
+    EarnFine(game);
+    EXPECT_EQ(game.TextOf("Penalty/price"), "40");
+    game.TapWhenReady("Penalty/cancel");
+    ExpectHome(game);
+    ExpectReport(game, kLeft);
+}
+
+TEST(Fine, StaysOnOfferWhenItCannotBePaid) {
+    GameDriver game{WithCoins(19).WithRules(kSlowBots)};
+    MatchPlayer player{game};
+    player.StartMatch();
+    EarnFine(game);
+    game.TapWhenReady("Penalty/confirm");
+    game.TapWhenReady("Shop/close");
+    EXPECT_THAT(game.platform.http.Requests("/api/pay_miss_penalty/"), testing::IsEmpty());
+
+    game.EditPlayer([](auto& stored) { stored.coins = 20; });
+    game.platform.http.Intercept("/api/pay_miss_penalty/", Reply::With(200, R"({"status": 1})"), 1);
+    game.TapWhenReady("Penalty/confirm");
+    game.WaitForServer();
+    game.platform.http.Intercept("/api/pay_miss_penalty/", Reply::NoNetwork(), 1);
+    game.TapWhenReady("Penalty/confirm");
+    game.TapWhenReady("Inform/confirm");
+
+    game.TapWhenReady("Penalty/confirm");
+    player.FindNext();
+    EXPECT_EQ(game.StoredPlayer().coins, 0);
+}
+
+TEST(Fine, AndItsShopGiveWayToTheResultWhenARivalWinsMeanwhile) {
+    GameDriver game{PlayerAtLevel(kChampionship.Level).WithRules(kSteadyBots)};
+    game.EditPlayer([](auto& stored) { stored.coins = 0; });
+    MatchPlayer{game}.StartMatch();
+    EarnFine(game);
+    game.TapWhenReady("Penalty/confirm");
+    game.WaitFor("Shop");
+    game.TapWhenReady("GameResult/retry", 120s);
+    ExpectHome(game);
+    ExpectReport(game, kLost);
+}
+
+TEST(PlayerBeaten, WaitsItsTurnBehindAFineAndKeepsTheClockStopped) {
+    GameDriver game{WithCoins(50).WithRules(kSteadyBots)};
+    MatchPlayer player{game};
+    player.StartMatch();
+    EarnFine(game);
+    game.WaitUntil([] { return Entry::Popups().CurrentPopups().size() == 2; }, 120s);
+    game.TapWhenReady("Penalty/confirm");
+    game.WaitFor("PlayerBeaten");
+    const AbstractUserSession& session = Entry::Game().RoundData()->User().Session();
+    EXPECT_TRUE(session.IsPaused());
+    game.TapWhenReady("PlayerBeaten/confirm");
+    player.FindNext();
+    EXPECT_FALSE(session.IsPaused());
+}
+
+TEST(PlayerBeaten, PayingLetsThePlayerWinAlone) {
+    GameDriver game{WithCoins(0).WithRules(kFastBots)};
+    MatchPlayer player{game};
+    player.StartMatch();
+    game.TapWhenReady("PlayerBeaten/confirm", 60s);
+    game.TapWhenReady("Shop/close");
+    game.EditPlayer([](auto& stored) { stored.coins = 25; });
+    game.TapWhenReady("PlayerBeaten/confirm");
+    game.Advance(20s);
+    player.WinMatch();
+    game.TapWhenReady("GameResult/close");
+    ExpectHome(game);
+    ExpectReport(game, kWon);
+    EXPECT_EQ(game.StoredPlayer().coins, 5);
+}
+
+}  // namespace
+}  // namespace keeneye
