@@ -26,7 +26,10 @@ std::string AvatarId(int number) {
 
 std::vector<Rival> DrawRivals(Turn& turn, int count) {
     const auto names = DrawIndices(turn, count, static_cast<int>(turn.rules.nicknames.size()));
-    const auto faces = DrawIndices(turn, count, turn.rules.balance.icons_max_count);
+    // Twice as many as needed, so that enough are left without the player's own, unless there is no other.
+    const int avatars = turn.rules.balance.icons_max_count;
+    auto faces = DrawIndices(turn, 2 * count + 1, avatars);
+    if (avatars > 1) std::erase_if(faces, [&](int face) { return AvatarId(face + 1) == turn.player.icon; });
     std::vector<Rival> rivals;
     for (int i = 0; i < count; ++i) {
         Rival rival{.nickname = turn.rules.nicknames[names[i]],

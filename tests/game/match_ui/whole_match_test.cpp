@@ -140,6 +140,15 @@ TEST_P(WholeMatch, LeavingLeadsHomeWithoutAResult) {
 INSTANTIATE_TEST_SUITE_P(Modes, WholeMatch, testing::Values(kDuel, kDropout, kChampionship),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+TEST(Rivals, NeverWearThePlayersAvatar) {
+    GameDriver game{PlayerAtLevel(kChampionship.Level).WithRules(R"({"balance": {"icons_max_count": 2}})")};
+    game.TapWhenReady("Main/play");
+    game.WaitFor("FindOpponents");
+    for (const auto& [slot, entrant] : Entry::DynamicData().PastWinners.at(0)) {
+        EXPECT_EQ(entrant.IconID() == Entry::Content().Profile.Icon, slot == 0);
+    }
+}
+
 TEST(LaterRounds, CanBeLostOrLeftToo) {
     for (const Mode& mode : {kDropout, kChampionship}) {
         for (const bool leaves : {false, true}) {
@@ -219,6 +228,7 @@ TEST_F(WaitBetweenMatches, EveryRefusalLeavesTheMainScreenAsItWas) {
     ExpectHome(game);
 
     StartTooSoon(false, 50);
+    game.ExpectError("/api/reset_lose_timer/");
     game.platform.http.Intercept("/api/reset_lose_timer/", Reply::NoNetwork());
     game.TapWhenReady("Wait/buy");
     game.TapWhenReady("Inform/confirm");
@@ -262,6 +272,7 @@ TEST(Fine, StaysOnOfferWhenItCannotBePaid) {
     game.platform.http.Intercept("/api/pay_miss_penalty/", Reply::With(200, R"({"status": 1})"), 1);
     game.TapWhenReady("Penalty/confirm");
     game.WaitForServer();
+    game.ExpectError("/api/pay_miss_penalty/");
     game.platform.http.Intercept("/api/pay_miss_penalty/", Reply::NoNetwork(), 1);
     game.TapWhenReady("Penalty/confirm");
     game.TapWhenReady("Inform/confirm");
