@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "game/notifications/local_push_manager.h"
 #include "engine/core/format.h"
 #include "game/data/dynamic_data.h"
 #include "game/data/parsers.h"
@@ -54,6 +55,8 @@ void Content::PlayerSettings::SetSoundsEnabled(bool enabled) {
 
 void Content::PlayerSettings::SetNotificationsEnabled(bool enabled) {
     Switch(kNotificationsKey, enabled);
+    // Reminders that are already scheduled follow the switch too.
+    if (LocalPushManager* reminders = Entry::LocalPushManager()) reminders->SheduleNotifications();
 }
 
 Content::Content() = default;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "game/match/match_fixture.h"
 #include "game/ads/ads_manager.h"
 #include "game/ads/ads_offer.h"
 #include "game/data/content.h"
@@ -106,6 +107,20 @@ TEST(Ads, AnInterstitialIsWatchedUntilHiddenEvenOverTheOverlay) {
     EXPECT_THAT(game.platform.attribution.events, ElementsAre("ad_finish_10"));
     EXPECT_EQ(SentEvents(game, "interstitial_ad_start").at(0)["placement"], "AfterInterstitialLevel");
     EXPECT_EQ(SentEvents(game, "interstitial_ad_finish").at(0)["placement"], "afterInterstitialLevelPlacement");
+}
+
+using AdsInAMatch = MatchFixture;
+
+TEST_F(AdsInAMatch, ComeBetweenPicturesAndAfterTheMatchButNotAfterARoundsLastPicture) {
+    Balance().AdPlaces = {AdPlaces::INTERSTITIAL_BETWEEN_PIC, AdPlaces::AFTER_INTERSTITIAL_LEVEL};
+    Start(LevelType::Default, {2});
+    PlayerFinds(5);
+    Tap("placeholder_ad/close");
+    PlayerFinds(5);
+    WaitUntil([] { return Entry::Ads().IsWatchingAds(); });
+    std::vector<std::string> places;
+    for (const auto& event : SentEvents(*this, "interstitial_ad_start")) places.push_back(event["placement"]);
+    EXPECT_THAT(places, ElementsAre("InterstitialBetweenPic", "AfterInterstitialLevel"));
 }
 
 TEST(Ads, FailuresBackOffOrReloadAndRevenueIsReported) {

@@ -36,6 +36,7 @@ TEST(Reminders, AreReplacedAsAWholeSkipThePastAndObeyTheSwitch) {
     EXPECT_THAT(delays(), ElementsAre(86400, 604800, 1209600));
 
     Entry::Content().Settings.SetNotificationsEnabled(false);
+    EXPECT_THAT(scheduled, testing::IsEmpty());
     EXPECT_THAT(delays(), testing::IsEmpty());
 }
 
