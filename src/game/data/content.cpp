@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
-#include "game/notifications/local_push_manager.h"
 #include "engine/core/format.h"
 #include "game/data/dynamic_data.h"
 #include "game/data/parsers.h"
 #include "game/frame/entry.h"
 #include "game/media/sound_manager.h"
+#include "game/notifications/local_push_manager.h"
 #include "platform/storage.h"
 
 namespace keeneye {

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
-#include "game/match/match_fixture.h"
 #include "game/ads/ads_manager.h"
 #include "game/ads/ads_offer.h"
 #include "game/data/content.h"
+#include "game/match/match_fixture.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_popup_manager.h"
 #include "support/fake_services.h"
