@@ -10,5 +10,7 @@ inline constexpr int kShopForPayment = 2;
 inline constexpr int kAnnouncement = 3;
 /// A warning explains why nothing happens, so it cannot wait its turn.
 inline constexpr int kWarning = 4;
+/// The claim of a quest day plays under the input lock, so it has to be seen.
+inline constexpr int kRewardClaim = 10;
 
 }  // namespace keeneye::weight

@@ -4,9 +4,10 @@
 #include "engine/skeleton/skeleton.h"
 #include "game/data/content.h"
 #include "game/home/rooms/girl_view.h"
+#include "game/ui/ui_popup_manager.h"
 #include "game/ui/ui_manager.h"
 #include "support/fake_audio.h"
-#include "support/game_driver.h"
+#include "support/match_player.h"
 
 namespace keeneye {
 namespace {
@@ -52,6 +53,29 @@ TEST(Rooms, EachOfTheNineHasItsGirlsPresentsAndMusic) {
     EXPECT_EQ(tunes.size(), 9u);
 }
 
+TEST(Rooms, TheLastOutfitsOpenTheSecondGirlAndThenTheNextRoom) {
+    GameDriver game{PlayerAtLevel(2).WithRules(kSlowBots).With([](Player& player) { player.girls = {{1, 4, {}}}; })};
+    const auto winAndComeHome = [&] {
+        MatchPlayer player{game};
+        player.StartMatch();
+        player.WinMatch();
+        game.TapWhenReady("GameResult/close");
+        game.WaitFor("Main");
+        game.Advance(0.1s);
+        Entry::Popups().HideAll();
+    };
+    winAndComeHome();
+    EXPECT_EQ(game.Get<Skeleton>("room_1/girl_1").SkinName(), "S_6");
+    game.Tap("Main/gifts");
+    EXPECT_TRUE(game.Shows("Gifts/gift_4/buy"));
+    game.Tap("Gifts/close");
+
+    game.EditPlayer([](Player& player) { player.girls.at(1).progress = 4; });
+    winAndComeHome();
+    EXPECT_TRUE(game.Shows("room_2/girl_3"));
+    EXPECT_TRUE(game.CanTap("Main/previous_room"));
+}
+
 TEST(Rooms, ShowWhatThereIsOfFaultyContent) {
     GameDriver game;
     Content& content = Entry::Content();
@@ -93,6 +117,18 @@ TEST(GirlFigure, ChangesIntoTheOutfitAfterTheOneSheWasShownIn) {
     game.ExpectError("No skin 'S_7' in girl");
     finished->UpdateSkin("S_7", true);
     EXPECT_EQ(skeletonOf(finished)->SkinName(), "S_6");
+}
+
+TEST(GirlFigure, CanBePlacedByTheServersParameters) {
+    GameDriver game;
+    GirlData record = *Entry::Content().FindGirl(1);
+    record.Parameters = {{.position_x = 30, .position_y = -40, .scale = 0.5f, .rotation = 180}};
+    const Ref<GirlView> girl = GirlView::Create(Entry::UI(), record);
+    girl->SetRotation(GirlViewPlace::Default);
+    girl->SetScale(GirlViewPlace::Default, 3);
+    girl->SetPosition();
+    EXPECT_EQ(girl->Root().Position, Vec2(30, -40));
+    EXPECT_EQ(girl->Root().Scale, Vec2(-1.5f, 1.5f));
 }
 
 }  // namespace

@@ -11,13 +11,12 @@
 #include "game/ui/kit/kit.h"
 #include "game/ui/tooltips/tooltip_manager.h"
 #include "game/ui/ui_manager.h"
+#include "game/ui/popup_weights.h"
 #include "game/ui/ui_popup_manager.h"
 
 namespace keeneye {
 namespace {
 
-/// Before the gifts popup, which returns when the shop closes.
-constexpr int kShopWeight = 2;
 constexpr float kLockedAlpha = 0.5f;
 
 }  // namespace
@@ -44,7 +43,7 @@ void UIGiftsPopupElement::BuyPresent() {
     if (Entry::Content().Profile.Coins < _data.PresentData.price) {
         Entry::Sound().PlaySound("tap");
         Entry::Tooltips().ShowFloatingTooltip(Entry::Locale().Get("not_enough_currency"));
-        Entry::Popups().ShowPopup(UIpopupType::SHOP, {}, kShopWeight);
+        Entry::Popups().ShowPopup(UIpopupType::SHOP, {}, weight::kShopForPayment);
         return;
     }
     const auto onAnswer = [self = Ref(this)](bool bought) {

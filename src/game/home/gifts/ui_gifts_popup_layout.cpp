@@ -52,6 +52,8 @@ void UIGiftsPopupElement::Build() {
     _icon = kit::Icon(Root(), {}, At(0, 48), 164);
     _icon->Root().Name = "picture";
     _button = kit::Button(Root(), "buy", kit::Yellow, kFoot, kFootSize, {}, "coin");
+    // A rim, or the gold coin would melt into the yellow plate.
+    kit::IconOf(*_button).Root().AddComponent<Shape>(kit::Yellow.Lip, kRound, 3.f);
     _price = kit::Caption(*_button);
     _price->Text().Format.Size = 40;
 

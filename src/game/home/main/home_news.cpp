@@ -8,13 +8,12 @@
 #include "game/server/server_manager.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/ui_popup_manager.h"
+#include "game/ui/popup_weights.h"
 #include "game/ui/widgets/take_reward.h"
 
 namespace keeneye {
 namespace {
 
-/// Before every other popup.
-constexpr int kClaimWeight = 10;
 constexpr int kFeaturedPromoSlot = 2;
 
 const char* NameOf(RewardType type) {
@@ -43,7 +42,8 @@ int CoinsOf(const RewardData& reward) {
 Routine CheckRewards() {
     const RewardData* quest = FindReward(RewardType::QuestReward);
     if (const int coins = quest ? CoinsOf(*quest) : 0; coins > 0) {
-        auto* view = dynamic_cast<ITakeRewardView*>(Entry::Popups().ShowPopup(UIpopupType::QUESTS, {}, kClaimWeight));
+        UIBasePopup* popup = Entry::Popups().ShowPopup(UIpopupType::QUESTS, {}, weight::kRewardClaim);
+        auto* view = dynamic_cast<ITakeRewardView*>(popup);
         if (view) view->TakeRewardAnimation(coins, [] { TakeRewards(RewardType::QuestReward); });
         co_await NextFrame();
     }
