@@ -52,12 +52,11 @@ TEST(Gifts, LeavingTheRoomEndsTheFlight) {
 
 TEST(Gifts, APurchaseThatFailsGivesNothingAndLocksNothing) {
     GameDriver game;
-    Entry::Popups().Register<UIBasePopup>(UIpopupType::SHOP, "Shop");
     game.EditPlayer([](Player& player) { player.coins = kFirstPrice - 1; });
     game.Tap("Main/gifts");
     game.Tap("Gifts/gift_1/buy");
     EXPECT_THAT(game.platform.http.Requests(kPurchase), testing::IsEmpty());
-    game.Get<UIBasePopup>("Shop").Close();
+    game.TapWhenReady("Shop/close");
 
     // The server knows better than a profile that is out of date.
     game.AllowError(kPurchase);

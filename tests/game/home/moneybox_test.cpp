@@ -50,7 +50,7 @@ TEST(Moneybox, BreaksOnlyWhenFullAndSurvivesAFailedRequest) {
     game.platform.http.Intercept(kBreakOpen, platform::Reply::Held());
     game.Tap("Moneybox/open");
     EXPECT_FALSE(game.CanTap("Moneybox/open"));
-    game.Step(2);
+    game.WaitUntil([&] { return game.platform.http.Requests(kBreakOpen).size() == 2; });
     game.platform.http.Release();
     game.WaitForServer();
     EXPECT_EQ(game.TextOf("Moneybox/progress_bar"), "0/100");

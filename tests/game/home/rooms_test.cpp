@@ -61,7 +61,7 @@ TEST(Rooms, TheLastOutfitsOpenTheSecondGirlAndThenTheNextRoom) {
         player.WinMatch();
         game.TapWhenReady("GameResult/close");
         game.WaitFor("Main");
-        game.Advance(0.1s);
+        game.Advance(1s);
         Entry::Popups().HideAll();
     };
     winAndComeHome();

@@ -26,6 +26,17 @@
 #include "game/ui/widgets/ui_profile_icon.h"
 
 namespace keeneye {
+namespace {
+
+/// Grows with every outfit and every room that the player reaches.
+int HomeProgress() {
+    const ProfileData& profile = Entry::Content().Profile;
+    int progress = static_cast<int>(profile.Rooms.size());
+    for (const ProfileGirlData& girl : profile.Girls) progress += girl.Progress;
+    return progress;
+}
+
+}  // namespace
 
 void UIMainScreen::Initialize(UIMainScreenController* controller) {
     UIBaseWindow::Initialize(controller);
@@ -67,7 +78,7 @@ void UIMainScreen::SettleIn() {
         _checkRewardsRoutine = StartRoutine(CheckRewards());
         ShowChangeLeaguePopup();
     }
-    CreateRoomView(Entry::Content().FindRoom(Entry::Content().Profile.CurrentRoom));
+    ShowCurrentRoom();
     Refresh();
     StartRoutine(SyncInit());
 }
@@ -106,6 +117,8 @@ void UIMainScreen::Refresh() {
     if (league) _seasonTimeLeft->SetText(TimeSpanUtil::GetHoursAndMinutes(league->SeconsToEnd));
 
     RefreshLevel();
+    // The answer to a won match can arrive after the player has come home.
+    if (_currentRoomView && _shownProgress != HomeProgress()) ShowCurrentRoom();
     SetupRommChangeButtons();
 }
 
@@ -132,6 +145,11 @@ Routine UIMainScreen::StartTimer(Seconds waitFor) {
         kit::Pulse(*_currentLevelValue, [show, left] { show(left); });
         co_await Wait(1s);
     }
+}
+
+void UIMainScreen::ShowCurrentRoom() {
+    _shownProgress = HomeProgress();
+    CreateRoomView(Entry::Content().FindRoom(Entry::Content().Profile.CurrentRoom));
 }
 
 void UIMainScreen::CreateRoomView(const RoomData* room) {

@@ -40,6 +40,7 @@ private:
     void RefreshLevel();
     Routine StartTimer(Seconds waitFor);
 
+    void ShowCurrentRoom();
     void CreateRoomView(const RoomData* room);
     void ChangeRoom(SwipeDirection direction);
     void SetupRommChangeButtons();
@@ -59,6 +60,7 @@ private:
     /// In the content's list of rooms.
     int _currentRoomIndex = 0;
     Ref<RoomView> _currentRoomView;
+    int _shownProgress = 0;
     /// Stays set when the countdown has run out, until a refresh finds no wait left.
     bool _timerRoutineRunning = false;
 };
