@@ -4,8 +4,8 @@
 #include "engine/skeleton/skeleton.h"
 #include "game/data/content.h"
 #include "game/home/rooms/girl_view.h"
-#include "game/ui/ui_popup_manager.h"
 #include "game/ui/ui_manager.h"
+#include "game/ui/ui_popup_manager.h"
 #include "support/fake_audio.h"
 #include "support/match_player.h"
 

@@ -9,9 +9,9 @@
 #include "game/server/connection_failure.h"
 #include "game/server/server_manager.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/popup_weights.h"
 #include "game/ui/tooltips/tooltip_manager.h"
 #include "game/ui/ui_manager.h"
-#include "game/ui/popup_weights.h"
 #include "game/ui/ui_popup_manager.h"
 
 namespace keeneye {

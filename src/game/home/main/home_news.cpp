@@ -7,8 +7,8 @@
 #include "game/home/quests/quest_manager.h"
 #include "game/server/server_manager.h"
 #include "game/tutorial/tutorial_manager.h"
-#include "game/ui/ui_popup_manager.h"
 #include "game/ui/popup_weights.h"
+#include "game/ui/ui_popup_manager.h"
 #include "game/ui/widgets/take_reward.h"
 
 namespace keeneye {
