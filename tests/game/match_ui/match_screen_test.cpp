@@ -129,12 +129,13 @@ TEST(MatchScreen, PaidHintsMarkTheEasiestDifferencesUntilTheyAreFound) {
     EXPECT_TRUE(Match::Markers().empty());
 }
 
-TEST(MatchScreen, ARefusedHintMarksNothing) {
+TEST(MatchScreen, ARefusedHintOpensTheShopAndMarksNothing) {
     Match game{PlayerAtLevel(2).WithRules(kSlowBots).With([](auto& player) { player.coins = 100; })};
     game.platform.http.Intercept("hint", platform::Reply::With(200, R"({"status": 1})"));
     game.Tap("Game/hint");
     game.Advance(1s);
     EXPECT_EQ(game.platform.http.Requests("hint").size(), 1);
+    EXPECT_TRUE(game.Shows("Shop"));
     EXPECT_TRUE(Match::Markers().empty());
 }
 

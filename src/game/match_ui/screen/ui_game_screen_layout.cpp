@@ -70,7 +70,7 @@ void UIGameScreen::BuildHeader(Node& stage) {
 
 void UIGameScreen::BuildMenus(Node& stage) {
     Node& settings = kit::Panel(stage, "settings_panel", kit::Cream,
-                                At(anchor::TopLeft, 28, -132).Pivoted(anchor::TopLeft), {350, 140}, 30);
+                                At(anchor::TopLeft, 28, -160).Pivoted(anchor::TopLeft), {350, 140}, 30);
     settings.AddComponent<PointerTarget>();
     const auto addSetting = [&](std::string name, float x, SettingsButtonType type, std::string_view spriteId) {
         kit::IconFace(settings, std::move(name), kit::Red, At(x, 4), 92, spriteId)
