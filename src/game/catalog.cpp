@@ -6,9 +6,15 @@
 #include "game/comics/ui_comics_popup.h"
 #include "game/frame/entry.h"
 #include "game/frame/ui_splash_screen.h"
+#include "game/home/feedback/ui_feedback_popup.h"
+#include "game/home/feedback/ui_rate_us_popup.h"
 #include "game/home/gifts/ui_gifts_popup.h"
+#include "game/home/league/ui_league_change_popup.h"
+#include "game/home/league/ui_league_screen.h"
 #include "game/home/main/ui_main_screen.h"
 #include "game/home/moneybox/ui_moneybox_popup.h"
+#include "game/home/profile/ui_profile_icon_changer.h"
+#include "game/home/profile/ui_profile_popup.h"
 #include "game/home/quests/ui_quests_popup.h"
 #include "game/home/rooms/gift_view.h"
 #include "game/home/rooms/girl_view.h"
@@ -38,6 +44,7 @@ namespace {
 
 void RegisterScreens(UIManager& ui) {
     ui.Register<UISplashScreenController, UISplashScreen>("Prefabs/UI/Screens/Splash", WhenHidden::Destroy);
+    ui.Register<UILeagueScreenController, UILeagueScreen>("Prefabs/UI/Screens/League", WhenHidden::Destroy);
     ui.Register<UIMainScreenController, UIMainScreen>("Prefabs/UI/Screens/Main", WhenHidden::Destroy);
     ui.Register<UIGameScreenController, UIGameScreen>("Prefabs/UI/Screens/Game", WhenHidden::Destroy);
 }
@@ -49,6 +56,11 @@ void RegisterPopups(UIPopupManager& popups) {
     popups.Register<UIPromoPopup>(PROMO, "Prefabs/Popups/Promo");
     popups.Register<UIAdsPopup>(ADS, "Prefabs/Popups/Ads");
     popups.Register<UIComicsPopup>(COMICS, "Prefabs/Popups/Comics");
+    popups.Register<UIProfilePopup>(PROFILE_POPUP, "Prefabs/Popups/Profile");
+    popups.Register<UIProfileIconChanger>(PROFILE_ICON_CHANGER, "Prefabs/Popups/ProfileIconChanger");
+    popups.Register<UIRateUsPopup>(RATE_US, "Prefabs/Popups/RateUs");
+    popups.Register<UIFeedbackPopup>(FEEDBACK, "Prefabs/Popups/Feedback");
+    popups.Register<UILeagueChangePopup>(CHANGE_LEAGUE, "Prefabs/Popups/LeagueChange");
     popups.Register<UIInformPopup>(INFORM, "Prefabs/Popups/Inform");
     popups.Register<UIInformPopup>(LEAVE_MATCH, "Prefabs/Popups/LeaveMatch");
     popups.Register<UIGiftsPopup>(GIFTS, "Prefabs/Popups/Gifts");

@@ -61,6 +61,10 @@ std::string Truncate(std::string_view text, int units) {
     return Narrow(wide.tempSubString(0, characters->isBoundary(units) ? units : characters->preceding(units)));
 }
 
+bool IsBlank(std::string_view text) {
+    return Matches(text, R"(\s*)");
+}
+
 bool Matches(std::string_view text, std::string_view pattern) {
     UErrorCode status = U_ZERO_ERROR;
     const icu::UnicodeString input = Wide(text);

@@ -17,6 +17,9 @@ int Utf16Length(std::string_view text);
 /// The longest start of `text` within `units` UTF-16 units that does not split what a reader sees as one character.
 std::string Truncate(std::string_view text, int units);
 
+/// True for a text that is empty or all white space.
+bool IsBlank(std::string_view text);
+
 /// True when the whole text matches the regular expression, in which `\w` covers every script.
 bool Matches(std::string_view text, std::string_view pattern);
 

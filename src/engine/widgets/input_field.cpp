@@ -38,7 +38,7 @@ void InputField::SetText(std::string_view text) {
 
 void InputField::Focus() {
     Engine::Current().Input().GiveKeyboardTo(this);
-    _focused = true;
+    if (!std::exchange(_focused, true)) OnBeginEdit.Raise();
     MoveCaret(_characters.size());
 }
 

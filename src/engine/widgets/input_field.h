@@ -19,6 +19,7 @@ public:
 
     /// In UTF-16 units.
     int CharacterLimit = 1000;
+    Event<> OnBeginEdit;
     Event<const std::string&> OnValueChanged;
     Event<const std::string&> OnEndEdit;
 

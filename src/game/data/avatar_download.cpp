@@ -30,10 +30,10 @@ std::string SocialAvatarId(std::string_view userId) {
     return Entry::Settings().socialGraphUrl + std::string(userId) + "/";
 }
 
-Routine DownloadAvatar(std::string id, std::function<void(SpritePtr)> onDone) {
+Routine DownloadAvatar(std::string id, std::function<void(SpritePtr)> onDone, std::string suffix) {
     SpritePtr sprite;
     if (IsAvatarAddress(id) || id.starts_with(Entry::Settings().socialGraphUrl)) {
-        sprite = ToSprite(id, co_await WebRequest({.url = id + "picture?type=large", .maxAnswerBytes = kMaxFileBytes}));
+        sprite = ToSprite(id, co_await WebRequest({.url = id + suffix, .maxAnswerBytes = kMaxFileBytes}));
     }
     onDone(std::move(sprite));
 }

@@ -17,6 +17,8 @@ std::string SocialAvatarId(std::string_view userId);
 
 /// Downloads the picture of an avatar id and hands it to `onDone`. It hands over null, without a message, when the
 /// id names no picture on the picture host, the download fails, or the answer is too large or no picture.
-Routine DownloadAvatar(std::string id, std::function<void(SpritePtr)> onDone);
+/// `suffix` follows the id in the address, and chooses the size.
+Routine DownloadAvatar(std::string id, std::function<void(SpritePtr)> onDone,
+                       std::string suffix = "picture?type=large");
 
 }  // namespace keeneye

@@ -5,7 +5,6 @@
 #include "game/data/server_profile.h"
 #include "game/frame/asset_bundle_manager.h"
 #include "game/frame/entry.h"
-#include "game/frame/localization_manager.h"
 #include "game/tutorial/tutorial_manager.h"
 
 namespace keeneye {
@@ -23,7 +22,9 @@ public:
 
     void Parse(const ServerProfile& sent) override {
         ProfileData& profile = Data.Profile;
-        profile.Nickname = sent.nickname.empty() ? Entry::Locale().Get("your_nickname") : sent.nickname;
+        profile.Nickname = sent.nickname;
+        profile.IsUnnamed = sent.nickname.empty();
+        profile.LocalizeDefaultNickname();
         if (!sent.icon.empty()) {
             profile.Icon = sent.icon.find("element") != std::string::npos ? sent.icon : "icon_element_1";
         }

@@ -6,9 +6,22 @@
 #include "platform/storage.h"
 
 namespace keeneye {
+namespace {
+
+constexpr std::string_view kVibrationKey = "vibration";
+
+}  // namespace
+
+bool IsVibrationEnabled() {
+    return Entry::Preferences().GetInt(kVibrationKey, 1) == 1;
+}
+
+void SetVibrationEnabled(bool enabled) {
+    Entry::Preferences().SetInt(kVibrationKey, enabled ? 1 : 0);
+}
 
 void Vibrate() {
-    if (Entry::Preferences().GetInt("vibration", 1) == 1) Entry::Services().device.Vibrate();
+    if (IsVibrationEnabled()) Entry::Services().device.Vibrate();
 }
 
 }  // namespace keeneye

@@ -3,6 +3,7 @@
 #include "engine/tween/tween.h"
 #include "game/frame/asset_bundle_manager.h"
 #include "game/frame/entry.h"
+#include "game/home/feedback/rate_us.h"
 #include "game/home/main/ui_main_screen_controller.h"
 #include "game/match/gameplay_manager.h"
 #include "game/ui/ui_manager.h"
@@ -19,7 +20,7 @@ void OpenMainScreen(const WayHome& way) {
     IWindow* window = Entry::UI().GetWindow<UIMainScreenController>(
         way.StartsNextMatch ? ScreenArguments{UIMainScreenController::kInstantGame} : ScreenArguments{});
     if (window && way.RefreshesMainScreen) window->Refresh();
-    // JOIN(rate us): if (!way.StartsNextMatch) RateUs::Check();
+    if (!way.StartsNextMatch) RateUs::Check();
 }
 
 }  // namespace

@@ -15,7 +15,6 @@ using Mistakes = std::vector<std::string>;
 /// Lists of the rules whose names are not checked, because their texts or sprites are still to be written.
 const std::set<std::string> kAwaitedLists = {
     "vanity_items",  // JOIN(estate): delete this line once the estate's sprites and titles are there.
-    "league",        // JOIN(leagues): delete this line once the leagues' titles are there.
 };
 
 /// Calls `visit` with every member, at any depth, whose value is a text that is not empty.

@@ -4,6 +4,7 @@
 
 #include "game/data/content.h"
 #include "game/frame/entry.h"
+#include "game/home/league/league_change_data.h"
 #include "game/home/quests/quest_manager.h"
 #include "game/server/server_manager.h"
 #include "game/tutorial/tutorial_manager.h"
@@ -65,8 +66,10 @@ void ShowChangeLeaguePopup() {
     const std::optional<PreviousLeague>& previous = Entry::Content().Profile.League.Previous;
     if (!previous || previous->Seen) return;
     if (!Entry::Tutorial().IsTutorialFullComplete()) return;
-    // JOIN(leagues): open CHANGE_LEAGUE with a LeagueChangeData: ChangeSuccess if previous->LeagueChanged, else
-    // ChangeFail; then Entry::Server().ShowChangeLeaguePopup();
+    using enum LeagueChangePanelType;
+    Entry::Popups().ShowPopup(UIpopupType::CHANGE_LEAGUE,
+                              LeagueChangeData{previous->LeagueChanged ? ChangeSuccess : ChangeFail});
+    Entry::Server().ShowChangeLeaguePopup();
 }
 
 void ShowPromoPoup() {

@@ -12,11 +12,14 @@
 #include "game/frame/resource_manager.h"
 #include "game/frame/utilities.h"
 #include "game/home/gifts/gifts_popup_info.h"
+#include "game/home/league/ui_league_screen.h"
 #include "game/home/main/home_news.h"
 #include "game/home/moneybox/moneybox.h"
 #include "game/home/moneybox/ui_moneybox_popup.h"
+#include "game/home/profile/profile_popup_info.h"
 #include "game/home/rooms/room_view.h"
 #include "game/match/gameplay_manager.h"
+#include "game/match/players.h"
 #include "game/media/visual_effect_manager.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/kit/kit.h"
@@ -34,6 +37,10 @@ int HomeProgress() {
     int progress = static_cast<int>(profile.Rooms.size());
     for (const ProfileGirlData& girl : profile.Girls) progress += girl.Progress;
     return progress;
+}
+
+void OpenOwnProfile(MenuTab tab) {
+    Entry::Popups().ShowPopup(UIpopupType::PROFILE_POPUP, ProfilePopupInfo{tab, PlayerProfile(), true});
 }
 
 }  // namespace
@@ -63,10 +70,10 @@ void UIMainScreen::BindButtons() {
     _giftButton->Initialize([this] { OpenGifts(); });
     _nextRoomButton->Initialize([this] { ChangeRoom(SwipeDirection::Right); });
     _previosRoomButton->Initialize([this] { ChangeRoom(SwipeDirection::Left); });
-    // JOIN(profile): _profileButton, "open_set_window": PROFILE_POPUP, tab PROFILE, the player's record with avatar.
-    // JOIN(profile): _settingsButton, "open_set_window": PROFILE_POPUP, tab SETTINGS, the record without avatar.
     _adButton->Initialize("tap_click", [] { Entry::Ads().ShowRewardedVideo(AdsType::MainMenu); });
-    // JOIN(leagues): _leagueButton, "tap_click": open the league window.
+    _profileButton->Initialize("open_set_window", [] { OpenOwnProfile(MenuTab::PROFILE); });
+    _settingsButton->Initialize("open_set_window", [] { OpenOwnProfile(MenuTab::SETTINGS); });
+    _leagueButton->Initialize("tap_click", [] { Entry::UI().GetWindow<UILeagueScreenController>(); });
     // JOIN(estate): _estateButton, "tap_click": open the estate screen.
     _playComicsButton->Initialize([this] {
         if (const auto number = cells::TryInteger(_comicsInputField->Text())) Entry::Comics().StartComics(*number);

@@ -66,7 +66,11 @@ void UIGameScreen::Initialize(UIGameScreenController* controller) {
     _questButton->SetActive(!Entry::Tutorial().IsFirstMatch);
     _hintButton->SetActive(!Entry::Tutorial().IsFirstMatch);
 
-    _episodeLabel->SetText(Format("{0} {1}", Entry::Locale().Get("episode_label"), PublishedLevel().Data().Id));
+    const auto showEpisode = [this] {
+        _episodeLabel->SetText(Format("{0} {1}", Entry::Locale().Get("episode_label"), PublishedLevel().Data().Id));
+    };
+    showEpisode();
+    Entry::Locale().OnLocalizationLanguageChanged.Subscribe(*this, showEpisode);
     _hintCostLabel->SetText(std::to_string(content.Balance.OpenHintCosts));
 }
 

@@ -9,25 +9,26 @@ class Shape;
 
 namespace keeneye::kit {
 
-/// The look of an on-off switch: a knob that slides along a track. A button on the same node makes it work.
+/// The look of an on-off switch: a knob that slides along a track, and a caption beside where it comes to rest.
+/// A button on the same node makes it work.
 class Toggle final : public Component {
 public:
-    static constexpr Vec2 kSize{132, 68};
+    static constexpr Vec2 kSize{190, 72};
 
     bool IsOn() const { return _isOn; }
-    /// Slides, unless this is the state that it first appears in.
-    void Set(bool isOn);
+    void Set(bool isOn, Seconds slideTime = 0s);
 
 protected:
     void Build() override;
-    void Start() override { _wasSeen = true; }
 
 private:
     Ref<Shape> _track;
-    Ref<Node> _knob;
-    Tween _slide;
+    /// The knob while the switch is off, which rests on the left, and the one while it is on.
+    Ref<Node> _yesTransform, _noTransform;
+    Ref<Node> _onCaption, _offCaption;
+    float _leftX = 0, _rightX = 0;
+    Tween _tween;
     bool _isOn = false;
-    bool _wasSeen = false;
 };
 
 }  // namespace keeneye::kit

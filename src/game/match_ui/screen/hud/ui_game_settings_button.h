@@ -1,10 +1,9 @@
 #pragma once
 
+#include "game/home/profile/settings_button_type.h"
 #include "game/ui/buttons.h"
 
 namespace keeneye {
-
-enum class SettingsButtonType { SOUNDS = 0, MUSIC = 1, LEAVE_GAME = 2, NOTIFICATIONS = 3, VIBRATIONS = 4 };
 
 /// A button of the in-match settings, on an icon face of the kit: it flips its switch, or offers to leave.
 class UIGameSettingsButton final : public SimpleButton {
@@ -14,6 +13,8 @@ public:
 protected:
     /// The switches can also be flipped in the profile popup, so they are read whenever the button appears.
     void OnEnable() override { UpdateContent(); }
+    /// The profile popup has the same switches, and can be opened while these are in view.
+    void Update() override { UpdateContent(); }
     void OnClick() override;
 
 private:
