@@ -29,6 +29,12 @@
 #include "game/match_ui/screen/picture/hint_effect.h"
 #include "game/match_ui/screen/picture/ui_picture.h"
 #include "game/match_ui/screen/ui_game_screen.h"
+#include "game/home/estate/pet_animator.h"
+#include "game/home/estate/ui_estate_screen.h"
+#include "game/home/estate/ui_vanity_list_popup.h"
+#include "game/home/estate/ui_vanity_popup.h"
+#include "game/home/estate/vanity.h"
+#include "game/home/estate/vanity_animation_holder.h"
 #include "game/media/effects/simple_effects.h"
 #include "game/media/effects/ui_medal_conversion_effect.h"
 #include "game/media/sound_source.h"
@@ -43,6 +49,7 @@ namespace keeneye {
 namespace {
 
 void RegisterScreens(UIManager& ui) {
+    ui.Register<UIEstateScreenController, UIEstateScreen>("Prefabs/UI/Screens/Estate", WhenHidden::Destroy);
     ui.Register<UISplashScreenController, UISplashScreen>("Prefabs/UI/Screens/Splash", WhenHidden::Destroy);
     ui.Register<UILeagueScreenController, UILeagueScreen>("Prefabs/UI/Screens/League", WhenHidden::Destroy);
     ui.Register<UIMainScreenController, UIMainScreen>("Prefabs/UI/Screens/Main", WhenHidden::Destroy);
@@ -61,6 +68,8 @@ void RegisterPopups(UIPopupManager& popups) {
     popups.Register<UIRateUsPopup>(RATE_US, "Prefabs/Popups/RateUs");
     popups.Register<UIFeedbackPopup>(FEEDBACK, "Prefabs/Popups/Feedback");
     popups.Register<UILeagueChangePopup>(CHANGE_LEAGUE, "Prefabs/Popups/LeagueChange");
+    popups.Register<UIVanityPopup>(VANITY_POPUP, "Prefabs/Popups/Vanity");
+    popups.Register<UIVanityListPopup>(VANITY_LIST_POPUP, "Prefabs/Popups/VanityList");
     popups.Register<UIInformPopup>(INFORM, "Prefabs/Popups/Inform");
     popups.Register<UIInformPopup>(LEAVE_MATCH, "Prefabs/Popups/LeaveMatch");
     popups.Register<UIGiftsPopup>(GIFTS, "Prefabs/Popups/Gifts");
@@ -86,6 +95,9 @@ void RegisterComponents(ComponentTypes& types) {
     types.Register<UIPicture>("UIPicture");
     types.Register<UIDifference>("UIDifference");
     types.Register<HintEffect>("HintEffect");
+    types.Register<Vanity>("Vanity");
+    types.Register<VanityAnimationHolder>("VanityAnimationHolder");
+    types.Register<PetAnimator>("PetAnimator");
     types.Register<VisualEffect>("VisualEffect");
     types.Register<UICoinEffect>("UICoinEffect");
     types.Register<UIStarEffect>("UIStarEffect");

@@ -2,6 +2,7 @@
 
 #include "content_builder/comics/comics.h"
 #include "content_builder/effects/effects.h"
+#include "content_builder/estate/estate.h"
 #include "content_builder/figures/figures.h"
 #include "content_builder/fonts/fonts.h"
 #include "content_builder/pictures/pictures.h"
@@ -21,6 +22,7 @@ std::vector<Recipe> Recipes() {
         {"effects", PlanEffects},
         {"sound", PlanSound},
         {"figures", PlanFigures},
+        {"estate", PlanEstate},
         {"fonts", PlanFonts},
         {"rules", PlanRules},
         {"pictures", PlanPictures},

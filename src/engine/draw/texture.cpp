@@ -75,6 +75,10 @@ void Texture::Prefetch() {
         Decoding{std::async(std::launch::async, [this, &graphics = Graphics()] { return graphics.Decode(_file); })});
 }
 
+std::optional<Bitmap> Texture::Decode() const {
+    return Graphics().Decode(_file);
+}
+
 const platform::GpuTexture* Texture::ForScale(float texelsPerPixel) {
     std::size_t level = 0;
     for (; texelsPerPixel >= 2 && level + 1 < kLevels; texelsPerPixel /= 2) ++level;
@@ -84,7 +88,7 @@ const platform::GpuTexture* Texture::ForScale(float texelsPerPixel) {
 
 void Texture::Upload(std::size_t level) {
     const std::unique_ptr<Decoding> decoding = std::move(_decoding);
-    std::optional<Bitmap> bitmap = decoding ? decoding->bitmap.get() : Graphics().Decode(_file);
+    std::optional<Bitmap> bitmap = decoding ? decoding->bitmap.get() : Decode();
     if (!bitmap) {
         _damaged = true;
         console::Error("A damaged picture can't be drawn");

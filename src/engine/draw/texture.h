@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/graphics.h"
@@ -23,6 +24,8 @@ public:
 
     /// Starts decoding on another thread, for a large picture that will soon be drawn.
     void Prefetch();
+    /// The pixels, decoded anew; none when the file is damaged.
+    std::optional<platform::Bitmap> Decode() const;
     /// Null when the file turns out to be damaged.
     const platform::GpuTexture* ForScale(float texelsPerPixel);
 

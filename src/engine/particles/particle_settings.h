@@ -25,6 +25,8 @@ struct ParticleSettings {
         Disc,
         /// The outline of the node's rectangle.
         Edge,
+        /// Any of `Points`.
+        Points,
     };
     struct Burst {
         Seconds Time{0};
@@ -46,6 +48,7 @@ struct ParticleSettings {
 
     Shape From = Shape::Point;
     float Radius = 0;
+    std::vector<Vec2> Points;
     /// Particles stay where they were born when the node moves on.
     bool WorldSpace = false;
 

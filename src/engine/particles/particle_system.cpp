@@ -136,7 +136,10 @@ void ParticleSystem::Spawn(const Affine& toSpace) {
 Vec2 ParticleSystem::PointOnShape() {
     using enum ParticleSettings::Shape;
     if (Settings.From == Edge) return OnOutline(Root().LocalRect(), _random.Value());
-    if (Settings.From == Point) return Vec2(0);
+    if (Settings.From == Points && !Settings.Points.empty()) {
+        return Settings.Points[_random.Range(0, static_cast<int>(Settings.Points.size()))];
+    }
+    if (Settings.From != Disc) return Vec2(0);
     // The root spreads the points evenly over the area.
     const float distance = Settings.Radius * std::sqrt(_random.Value());
     return Direction(Pick({0, 360})) * distance;

@@ -4,6 +4,19 @@
 namespace keeneye::sorting {
 
 inline constexpr int kScreens = 0;
+
+// The estate, from the ground up. Things of one order overlap as the landscape lists them.
+inline constexpr int kEstateGround = 2;
+inline constexpr int kEstateFirstGarage = 3;
+inline constexpr int kEstateItems = 5;
+inline constexpr int kEstateSigns = 10;
+inline constexpr int kEstateUpgrade = 12;
+inline constexpr int kEstateButtons = 15;
+// Until the leagues open, an upgrade is staged above the interface.
+inline constexpr int kRestingRepairKit = 95;
+inline constexpr int kEarlyUpgradeParticles = 800;
+inline constexpr int kEarlyRepairKit = 801;
+
 /// Effects that belong to a screen, such as hint markers: under any popup.
 inline constexpr int kScreenEffects = 20;
 inline constexpr int kMissLock = 21;

@@ -12,11 +12,6 @@ namespace {
 
 using Mistakes = std::vector<std::string>;
 
-/// Lists of the rules whose names are not checked, because their texts or sprites are still to be written.
-const std::set<std::string> kAwaitedLists = {
-    "vanity_items",  // JOIN(estate): delete this line once the estate's sprites and titles are there.
-};
-
 /// Calls `visit` with every member, at any depth, whose value is a text that is not empty.
 void ForEachText(const Source& value, const std::function<void(const std::string& key, const Source&)>& visit) {
     if (value.Raw().is_array()) {
@@ -78,9 +73,7 @@ void CheckRules(const Source& rules, const Assembly& assembly, Mistakes& mistake
                 fmt::format("{}: there is no {} {}", name.Place(), isText ? "text" : "resource", name.Dump()));
         }
     };
-    for (const auto& [name, list] : rules.Members()) {
-        if (!kAwaitedLists.contains(name)) ForEachText(list, check);
-    }
+    ForEachText(rules, check);
 }
 
 }  // namespace

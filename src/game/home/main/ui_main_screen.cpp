@@ -11,6 +11,7 @@
 #include "game/data/content.h"
 #include "game/frame/resource_manager.h"
 #include "game/frame/utilities.h"
+#include "game/home/estate/ui_estate_screen.h"
 #include "game/home/gifts/gifts_popup_info.h"
 #include "game/home/league/ui_league_screen.h"
 #include "game/home/main/home_news.h"
@@ -74,10 +75,10 @@ void UIMainScreen::BindButtons() {
     _profileButton->Initialize("open_set_window", [] { OpenOwnProfile(MenuTab::PROFILE); });
     _settingsButton->Initialize("open_set_window", [] { OpenOwnProfile(MenuTab::SETTINGS); });
     _leagueButton->Initialize("tap_click", [] { Entry::UI().GetWindow<UILeagueScreenController>(); });
-    // JOIN(estate): _estateButton, "tap_click": open the estate screen.
     _playComicsButton->Initialize([this] {
         if (const auto number = cells::TryInteger(_comicsInputField->Text())) Entry::Comics().StartComics(*number);
     });
+    _estateButton->Initialize("tap_click", [] { Entry::UI().GetWindow<UIEstateScreenController>(); });
 }
 
 void UIMainScreen::SettleIn() {

@@ -25,7 +25,8 @@ int OrderAbove(const Node& target) {
     return std::max(sorted->SortingOrder.value_or(0) + 1, sorting::kEffects);
 }
 
-/// The coin removes itself as it arrives. Null when the effect is missing.
+}  // namespace
+
 Ref<VisualEffect> LaunchCoin(Vec2 from, const Node& target) {
     const Ref<VisualEffect> effect = Entry::VFX().SpawnFX("coin_effect", from);
     UICoinEffect* coin = effect ? effect->Root().Get<UICoinEffect>() : nullptr;
@@ -36,8 +37,6 @@ Ref<VisualEffect> LaunchCoin(Vec2 from, const Node& target) {
         [coin, to, uid = effect->Uid] { coin->PlayMove(to, [uid] { Entry::VFX().RemoveEffectByUid(uid); }); });
     return effect;
 }
-
-}  // namespace
 
 Routine FlyCoins(int amount, Ref<Node> source, Ref<Node> coinImage, std::function<void(int worth)> onArrival) {
     const int count = std::min<int>(amount, kOffsets.size());

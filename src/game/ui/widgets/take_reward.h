@@ -7,6 +7,8 @@
 
 namespace keeneye {
 
+class VisualEffect;
+
 /// A view that can show a reward being taken.
 class ITakeRewardView {
 public:
@@ -15,6 +17,10 @@ public:
 protected:
     ~ITakeRewardView() = default;
 };
+
+/// Pops up one coin and flies it from a world position to `target`, where it removes itself. Null when the effect
+/// is missing.
+Ref<VisualEffect> LaunchCoin(Vec2 from, const Node& target);
 
 /// After a second, pops up to five coins out of `source` and flies them to `coinImage`, which shakes at each. Every
 /// arrival calls `onArrival` with an equal share of `amount`; a remainder is not shown.

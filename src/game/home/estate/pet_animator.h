@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace keeneye {
+
+class Skeleton;
+struct ComponentSource;
+
+/// Keeps the figure below its node busy: it mostly idles, and now and then does its trick.
+class PetAnimator final : public Component {
+public:
+    enum class PetType { Bird = 1, Dog = 2, Dog2 = 3, Horse = 4, BBQ = 5 };
+
+    explicit PetAnimator(const ComponentSource& source);
+
+    PetType Type;
+
+    void StartAnimation();
+
+private:
+    struct Repertoire;
+
+    void Awake() override;
+    void Start() override;
+    void Play(const Repertoire& repertoire, bool action);
+
+    Ref<Skeleton> _animation;
+};
+
+}  // namespace keeneye

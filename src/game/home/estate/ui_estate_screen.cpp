@@ -1,0 +1,145 @@
+#include "game/home/estate/ui_estate_screen.h"
+
+#include "game/data/content.h"
+#include "game/frame/entry.h"
+#include "game/home/estate/comics_character.h"
+#include "game/home/estate/golden_tree.h"
+#include "game/home/estate/ui_vanity_list_popup.h"
+#include "game/home/estate/vanity.h"
+#include "game/home/estate/vanity_grades.h"
+#include "game/home/main/ui_main_screen_controller.h"
+#include "game/ui/widgets/take_reward.h"
+#include "game/comics/comics_manager.h"
+#include "game/server/connection_failure.h"
+#include "game/server/server_manager.h"
+#include "game/ui/localized_text.h"
+#include "game/ui/ui_inform_popup.h"
+#include "game/ui/ui_manager.h"
+#include "game/ui/ui_popup_manager.h"
+
+namespace keeneye {
+namespace {
+
+int OwnedGrades(VanityType type) {
+    const VanityData* item = Entry::Content().FindVanity(type);
+    return item ? OwnedGradeCount(*item) : 0;
+}
+
+/// The key of the text that says why the server would not sell the item's next grade.
+const char* ReasonForRefusal(VanityType type) {
+    const VanityData* item = Entry::Content().FindVanity(type);
+    if (const VanityGrade* next = item ? NextGrade(*item) : nullptr) {
+        if (!HasStarsFor(*next)) return "estate_needs_stars";
+        const VanityGradeCost* cost = FindCost(*next, VanityGradeCostType::VanityLevels);
+        const VanityData* required = cost ? RequiredItem(*cost) : nullptr;
+        if (required && OwnedGradeCount(*required) < cost->Value) return "estate_needs_item";
+    }
+    return "estate_upgrade_failed";
+}
+
+}  // namespace
+
+void UIEstateScreenController::InitWindow(Node& window) {
+    window.Get<UIEstateScreen>()->Initialize(this);
+}
+
+void UIEstateScreen::Initialize(UIEstateScreenController* controller) {
+    UIBaseWindow::Initialize(controller);
+    _backButton->Initialize("tap_click", [this] { ShowPreviousWindow(); });
+    _listButton->Initialize("tap_click", [this] { ShowList(); });
+    for (const auto& item : _items) item->Initialize([this](Vanity& tapped) { OfferUpgrade(tapped); });
+    _goldenTree->Init([this] { PickGold(); });
+    _comicsCharacter->Initialize([this] { TellStory(); });
+    Refresh();
+}
+
+void UIEstateScreen::Refresh() {
+    const ProfileData& profile = Entry::Content().Profile;
+    _stars->SetText(std::to_string(profile.Stars));
+    _coins->SetText(std::to_string(profile.Coins));
+    _comicsCharacter->Refresh();
+}
+
+void UIEstateScreen::ShowPreviousWindow() {
+    Entry::UI().GetWindow<UIMainScreenController>();
+}
+
+void UIEstateScreen::OnDestroy() {
+    if (_upgrading) Entry::UI().Lock(false);
+}
+
+void UIEstateScreen::OfferUpgrade(Vanity& item) {
+    const Ref<Vanity> offered = item;
+    // The tap has hidden the item's pointer, which a refresh brings back.
+    Entry::Popups().ShowPopup(UIpopupType::VANITY_POPUP, offered, 1,
+                              Guarded([this, offered](UIBasePopup&) { Upgrade(*offered); }),
+                              Guarded([offered](UIBasePopup&) { offered->Refresh(); }));
+}
+
+void UIEstateScreen::ShowList() {
+    const ImproveVanityCallback improve = Guarded([this](const VanityData& data) {
+        const VanityType type = data.Id;
+        // The list is the popup that is shown, and makes way for the animation.
+        Entry::Popups().CurrentPopups().front()->Close();
+        for (const auto& item : _items) {
+            if (item->VanityType == type) Upgrade(*item);
+        }
+    });
+    Entry::Popups().ShowPopup(UIpopupType::VANITY_LIST_POPUP, improve);
+}
+
+void UIEstateScreen::Upgrade(Vanity& item) {
+    _upgrading = item;
+    Entry::UI().Lock();
+    item.LockInteractable(true);
+    item.Refresh();
+    // The new look waits for the middle of the animation.
+    item.LockRefresh(true);
+
+    const VanityType type = item.VanityType;
+    const auto showNewLook = [&item] {
+        item.LockRefresh(false);
+        item.Refresh();
+    };
+    const auto onAnswer = [this, &item, type, showNewLook, owned = OwnedGrades(type)] {
+        if (OwnedGrades(type) > owned) return item.PlayUpgradeAnimation([this] { EndUpgrade(); }, showNewLook);
+        EndUpgrade();
+        ShowWarning("warning_label", ReasonForRefusal(type), nullptr, nullptr);
+    };
+    Entry::Server().UpgradeVanity(type, Guarded(onAnswer), Guarded([this] {
+        EndUpgrade();
+        ShowConnectionFailure();
+    }));
+}
+
+void UIEstateScreen::EndUpgrade() {
+    Entry::UI().Lock(false);
+    if (const Ref<Vanity> item = std::exchange(_upgrading, nullptr)) {
+        item->LockRefresh(false);
+        item->LockInteractable(false);
+        item->Refresh();
+    }
+}
+
+void UIEstateScreen::PickGold() {
+    // Quick taps must not ask for more coins than hang there.
+    if (_goldUnderWay >= Entry::Content().Profile.GoldOnTree) return;
+    ++_goldUnderWay;
+    const auto settle = [this](Action then) {
+        return Guarded([this, then = std::move(then)] {
+            --_goldUnderWay;
+            _goldenTree->Refresh();
+            then();
+        });
+    };
+    const auto flyCoin = [this] { LaunchCoin(_goldenTree->Root().WorldPosition(), *_coins); };
+    Entry::Server().GetTreeGold(settle(flyCoin), settle(ShowConnectionFailure));
+}
+
+void UIEstateScreen::TellStory() {
+    const std::optional<int> story = FirstWaitingStory();
+    if (!story) return;
+    Entry::Comics().StartComics(*story, nullptr, [id = *story] { Entry::Server().WatchComics(id, nullptr, ShowConnectionFailure); });
+}
+
+}  // namespace keeneye
