@@ -68,10 +68,12 @@ Json LivingLook(const std::string& id, const Area& frame, const Source& figure) 
     figure.AllowOnly({"figure", "kind", "at"});
     const int kind = Choice(figure["kind"], {"bird", "dog", "dog2", "horse", "barbecue"}, 1);
     const Json skeleton = {{"type", "Skeleton"}, {"data", figure["figure"].Text()}};
-    return {{"name", id},
-            {"children", Json::array({NodeWith("scenery", Point(0, 0), {{"type", "Image"}, {"sprite", "scenery/" + id}}),
-                                      NodeWith("figure", frame.Local(figure["at"]), skeleton)})},
-            {"components", Json::array({{{"type", "PetAnimator"}, {"petType", kind}}, {{"type", "VanityAnimationHolder"}}})}};
+    return {
+        {"name", id},
+        {"children", Json::array({NodeWith("scenery", Point(0, 0), {{"type", "Image"}, {"sprite", "scenery/" + id}}),
+                                  NodeWith("figure", frame.Local(figure["at"]), skeleton)})},
+        {"components",
+         Json::array({{{"type", "PetAnimator"}, {"petType", kind}}, {{"type", "VanityAnimationHolder"}}})}};
 }
 
 void MakeGrades(Job& job, const std::string& name, const Source& item, const std::string& drawing) {
@@ -110,7 +112,8 @@ Json ItemNode(const std::string& name, const Source& item, const Source& upgrade
     // A template has no sprite to tap or to outline, so an unseen oval stands in.
     if (item.Has("figures")) vanity["renderer"] = 1;
     if (item.Has("figures") || item.Flag("thin", false)) {
-        children.push_back(NodeWith("tap_zone", Point(0, 0), {{"type", "Image"}, {"sprite", "oval"}, {"color", "#FFFFFF00"}}));
+        children.push_back(
+            NodeWith("tap_zone", Point(0, 0), {{"type", "Image"}, {"sprite", "oval"}, {"color", "#FFFFFF00"}}));
         children.back()["size"] = Point(frame.Width, frame.Height);
     }
     if (item.Has("repair")) {
@@ -127,11 +130,13 @@ Json ItemNode(const std::string& name, const Source& item, const Source& upgrade
 void MakeLandscape(Job& job, const Source& estate, const std::string& drawing) {
     estate.AllowOnly({"upgrade", "items", "places"});
     const Pack pack = Pack::Main(kPack);
-    job.AddSprite(pack, "backdrop", job.Art.Draw(SvgOfArea(kBackdrop.X, kBackdrop.Y, kBackdrop.Width, kBackdrop.Height, drawing)));
+    job.AddSprite(pack, "backdrop",
+                  job.Art.Draw(SvgOfArea(kBackdrop.X, kBackdrop.Y, kBackdrop.Width, kBackdrop.Height, drawing)));
     job.AddSprite(pack, "oval", job.Art.Draw(Svg(kZoneSide, kZoneSide, R"(<circle cx="50%" cy="50%" r="50%"/>)")));
 
     Json children = Json::array({NodeWith("backdrop", Point(0, 0), {{"type", "Image"}, {"sprite", "backdrop"}})});
-    for (const auto& [name, item] : estate["items"].Members()) children.push_back(ItemNode(name, item, estate["upgrade"]));
+    for (const auto& [name, item] : estate["items"].Members())
+        children.push_back(ItemNode(name, item, estate["upgrade"]));
     for (const auto& [name, place] : estate["places"].Members()) {
         const Area area(place);
         children.push_back({{"name", name},
@@ -156,7 +161,8 @@ void PlanEstate(Plan& plan) {
     plan.Add("landscape", {estate.Dump(), landscape}, [=](Job& job) { MakeLandscape(job, estate, landscape); });
     for (const auto& [name, item] : estate["items"].Members()) {
         const std::string drawing = parts + inner("items/" + name);
-        plan.Add(name, {item.Dump(), drawing}, [name, item, drawing](Job& job) { MakeGrades(job, name, item, drawing); });
+        plan.Add(name, {item.Dump(), drawing},
+                 [name, item, drawing](Job& job) { MakeGrades(job, name, item, drawing); });
     }
 }
 

@@ -37,7 +37,8 @@ void ComicsCharacter::Build() {
     _skeletonAnimation = StandFigure(Root(), "comics_character");
     FigureRenderer().SortingOrder = sorting::kEstateItems;
 
-    _helloTooltip = Root().Add<Image>("hello", At(anchor::Top, -84, 44), {190, 100}, kit::SpriteOf("estate_bubble")).Root();
+    _helloTooltip =
+        Root().Add<Image>("hello", At(anchor::Top, -84, 44), {190, 100}, kit::SpriteOf("estate_bubble")).Root();
     kit::Text(*_helloTooltip, "text", At(0, 11), {156, 56}, kit::Ink(36), "estate_hello");
     _helloTooltip->SetActive(false);
 }

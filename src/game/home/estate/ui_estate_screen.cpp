@@ -1,5 +1,6 @@
 #include "game/home/estate/ui_estate_screen.h"
 
+#include "game/comics/comics_manager.h"
 #include "game/data/content.h"
 #include "game/frame/entry.h"
 #include "game/home/estate/comics_character.h"
@@ -8,14 +9,13 @@
 #include "game/home/estate/vanity.h"
 #include "game/home/estate/vanity_grades.h"
 #include "game/home/main/ui_main_screen_controller.h"
-#include "game/ui/widgets/take_reward.h"
-#include "game/comics/comics_manager.h"
 #include "game/server/connection_failure.h"
 #include "game/server/server_manager.h"
 #include "game/ui/localized_text.h"
 #include "game/ui/ui_inform_popup.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_popup_manager.h"
+#include "game/ui/widgets/take_reward.h"
 
 namespace keeneye {
 namespace {
@@ -107,9 +107,9 @@ void UIEstateScreen::Upgrade(Vanity& item) {
         ShowWarning("warning_label", ReasonForRefusal(type), nullptr, nullptr);
     };
     Entry::Server().UpgradeVanity(type, Guarded(onAnswer), Guarded([this] {
-        EndUpgrade();
-        ShowConnectionFailure();
-    }));
+                                      EndUpgrade();
+                                      ShowConnectionFailure();
+                                  }));
 }
 
 void UIEstateScreen::EndUpgrade() {
@@ -139,7 +139,8 @@ void UIEstateScreen::PickGold() {
 void UIEstateScreen::TellStory() {
     const std::optional<int> story = FirstWaitingStory();
     if (!story) return;
-    Entry::Comics().StartComics(*story, nullptr, [id = *story] { Entry::Server().WatchComics(id, nullptr, ShowConnectionFailure); });
+    Entry::Comics().StartComics(*story, nullptr,
+                                [id = *story] { Entry::Server().WatchComics(id, nullptr, ShowConnectionFailure); });
 }
 
 }  // namespace keeneye

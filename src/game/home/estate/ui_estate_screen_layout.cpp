@@ -27,7 +27,8 @@ void UIEstateScreen::Build() {
     kit::IconOf(*_backButton).Root().Rotation = 180;
     _stars = kit::Counter(buttons, "stars", "star", At(anchor::TopLeft, 306, -82), 200);
     _coins = kit::Counter(buttons, "coins", "coin", At(anchor::TopLeft, 580, -82), 240);
-    _listButton = kit::Button(buttons, "list", kit::Green, At(anchor::TopRight, -266, -84), {460, 108}, "estate_list", "hammer");
+    _listButton =
+        kit::Button(buttons, "list", kit::Green, At(anchor::TopRight, -266, -84), {460, 108}, "estate_list", "hammer");
 }
 
 }  // namespace keeneye

@@ -41,7 +41,8 @@ void UIVanityListPopup::OnInit() {
         });
         tile.SetState(item.IsAvailable ? VanityItemPanelType::Open : VanityItemPanelType::Lock);
     }
-    if (const auto first = std::ranges::find_if(items, &VanityData::IsAvailable); first != items.end()) Select(first->Id);
+    if (const auto first = std::ranges::find_if(items, &VanityData::IsAvailable); first != items.end())
+        Select(first->Id);
 }
 
 void UIVanityListPopup::Refresh() {
@@ -71,7 +72,8 @@ void UIVanityListPopup::BuildGrades() {
     Node& rows = _vanityItemUpgradesScrollRect->Content();
     rows.DestroyChildren();
     for (const VanityGrade& grade : item.Grades) {
-        auto& row = rows.Add<UIVanityItemUpgrade>(Format("grade_{0}", grade.GradeIndex), {}, UIVanityItemUpgrade::kSize);
+        auto& row =
+            rows.Add<UIVanityItemUpgrade>(Format("grade_{0}", grade.GradeIndex), {}, UIVanityItemUpgrade::kSize);
         row.Init(item.Id, grade, Guarded([this] { Refresh(); }), improve);
         row.SetPanels(PanelOf(item, grade.GradeIndex));
     }

@@ -36,8 +36,8 @@ void UIVanityPopup::Build() {
     Node& level = kit::Panel(well, "level", kit::Violet, At(anchor::Bottom, 0, 0), {240, 54});
     _upgradeLevel = kit::Text(level, "text", Stretch(14, 0, 14, 0), {}, kit::On(kit::Violet, 32));
 
-    _maxUpgradeText = kit::Text(card, "maximum", At(0, -186), {500, 130}, kit::Ink(46).Wrapped().Colored(kit::Green.Lip),
-                                "estate_best_grade")
+    _maxUpgradeText = kit::Text(card, "maximum", At(0, -186), {500, 130},
+                                kit::Ink(46).Wrapped().Colored(kit::Green.Lip), "estate_best_grade")
                           .Root();
     _upgradeTransform = card.Add<LayoutGroup>("upgrade", At(0, -178), {520, 160}, Column(8, anchor::Center)).Root();
     _secondCondition = _upgradeTransform->AddChild("condition", {}, {520, 46});
