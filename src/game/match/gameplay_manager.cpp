@@ -10,6 +10,7 @@
 #include "game/frame/entry.h"
 #include "game/frame/static_consts.h"
 #include "game/home/quests/quest_manager.h"
+#include "game/match/amounts.h"
 #include "game/match/level_checks.h"
 #include "game/match/match_views.h"
 #include "game/match/modes/championship_controller.h"
@@ -135,7 +136,6 @@ void GameplayManager::CancelStart() {
 void GameplayManager::CompleteGame(int winnerId) {
     ShowInterstitialAt(AdPlaces::AFTER_INTERSTITIAL_LEVEL, AdsType::AfterInterstitialLevel);
     const ILevelDataReadonly& match = *LevelData();
-    const BalanceData& balance = Entry::Content().Balance;
     const bool isWin = winnerId == kPlayerId;
     const CompleteMatchData report{
         .isWin = isWin,
@@ -143,8 +143,8 @@ void GameplayManager::CompleteGame(int winnerId) {
         .result = isWin ? kWon : (winnerId == kNobody ? kLeft : kLost),
         .foundedDifCount = match.DifferencesFound(),
         .hints = match.HintsUsed(),
-        .finesCoins = match.PenaltyUses() * balance.MissPenaltyCost,
-        .hintsCoins = match.HintsUsed() * balance.OpenHintCosts,
+        .finesCoins = CoinsForFines(match.PenaltyUses()),
+        .hintsCoins = CoinsForHints(match.HintsUsed()),
         .missClicksCount = match.MissclicksCount(),
         .isSpecial = match.Data().IsRare,
         .starsCount = match.PicturesFinished(),
@@ -169,22 +169,31 @@ void GameplayManager::SendReport(const CompleteMatchData& report) {
 }
 
 void GameplayManager::OpenHint() {
-    if (!IsActive() || RoundData()->Completed() || _processing) return;
+    if (!IsRoundOpen() || _processing) return;
     const Ref<IPictureHolderView> picture = RoundData()->View();
     if (!picture || !picture->CanOpenHint()) return;
 
-    if (Entry::Tutorial().IsTutorialActive && Entry::Tutorial().CurrentStageType() == TutorialStageType::FirstMatch_2) {
+    const TutorialManager& tutorial = Entry::Tutorial();
+    const bool isFree = tutorial.IsTutorialActive && tutorial.CurrentStageType() == TutorialStageType::FirstMatch_2;
+    if (isFree || std::exchange(_isHintOwed, false)) {
         return picture->HaveHintToOpen([&](int differenceId) { RevealHint(*picture, differenceId); });
     }
     if (!Entry::Shop().TryPurchase(Entry::Content().Balance.OpenHintCosts)) return;
     picture->HaveHintToOpen([&](int differenceId) { BuyHint(picture, differenceId); });
 }
 
+bool GameplayManager::IsRoundOpen() const {
+    return IsActive() && !RoundData()->Completed();
+}
+
 void GameplayManager::BuyHint(Ref<IPictureHolderView> picture, int differenceId) {
     const auto onAnswer = [this, picture, differenceId](bool success) {
         _processing = false;
-        if (!IsActive() || !picture.IsAlive() || !picture->InProgress()) return;
-        if (success) {
+        const bool isWanted =
+            IsRoundOpen() && picture.IsAlive() && picture->FoundedDifferences().at(differenceId - 1) == 0;
+        if (!isWanted) {
+            _isHintOwed = success;
+        } else if (success) {
             RevealHint(*picture, differenceId);
         } else {
             OfferShop();

@@ -55,6 +55,7 @@ private:
     void CancelStart();
     void SendReport(const CompleteMatchData& report);
 
+    bool IsRoundOpen() const;
     void BuyHint(Ref<IPictureHolderView> picture, int differenceId);
     void RevealHint(IPictureHolderView& picture, int differenceId);
     void OfferShop();
@@ -65,6 +66,8 @@ private:
     ProfileGirlData _currentGirl;
     bool _processing = false;  ///< A paid hint waits for the server's answer.
     bool _reporting = false;   ///< The last match's report does.
+    /// A paid hint came when it was of no more use, so the next one is not charged.
+    bool _isHintOwed = false;
 };
 
 }  // namespace keeneye

@@ -2,8 +2,8 @@
 
 #include "engine/core/console.h"
 #include "game/data/content.h"
-#include "game/data/dynamic_data.h"
 #include "game/frame/entry.h"
+#include "game/match/amounts.h"
 #include "game/match/state/game_user.h"
 #include "game/match/state/level_state.h"
 #include "game/server/server_manager.h"
@@ -11,10 +11,6 @@
 namespace keeneye {
 
 namespace {
-
-const IRoundDataReadonly& PublishedRound() {
-    return *Entry::DynamicData().RoundData;
-}
 
 /// A picture's flags as ones and zeros; empty for a picture that was never reached.
 std::vector<int> Bits(const DifferenceFlags& flags, const std::string& pictureId) {
@@ -105,7 +101,6 @@ void AnalyticUserListner::ReceiveGameCompleted(const ISessionData& /*data*/) {
 }
 
 void AnalyticUserListner::FinishPicture(const std::string& picId, const IRoundDataReadonly& round) const {
-    const BalanceData& balance = Entry::Content().Balance;
     const GameUser& player = _match.User();
     const PictureResult bot1 = ResultOnPicture(round, 1, picId);
     const PictureResult bot2 = ResultOnPicture(round, 2, picId);
@@ -114,8 +109,8 @@ void AnalyticUserListner::FinishPicture(const std::string& picId, const IRoundDa
         .picId = picId,
         .medals = CountOf(player.PictureScores(), picId),
         .hints = CountFlags(player.UsedHints(), picId),
-        .spendCoins = CountOf(round.PenaltyFines(), picId) * balance.MissPenaltyCost,
-        .hintCoins = CountOf(round.HintsUsed(), picId) * balance.OpenHintCosts,
+        .spendCoins = CoinsForFines(CountOf(round.PenaltyFines(), picId)),
+        .hintCoins = CoinsForHints(CountOf(round.HintsUsed(), picId)),
         .wrongClicks = CountOf(round.MissclicksCount(), picId),
         .foundedDifferences = Bits(player.FoundedDifferences(), picId),
         .showenDifs = Bits(player.UsedHints(), picId),
@@ -130,14 +125,18 @@ void AnalyticUserListner::FinishPicture(const std::string& picId, const IRoundDa
 
 void AnalyticUserListner::FinishRound(const IRoundDataReadonly& round) const {
     console::Warning("Finish Round Api Sending...");
-    const BalanceData& balance = Entry::Content().Balance;
     const RoundResult player = ResultInRound(round, kPlayerId);
     const RoundResult bot1 = ResultInRound(round, 1);
     const RoundResult bot2 = ResultInRound(round, 2);
+    // Not the player's total, which until this round is played is still that of the one before.
+    int medals = 0;
+    for (const PictureStaticData& picture : round.Data().Pictures) {
+        medals += CountOf(_match.User().PictureScores(), picture.ResourceID);
+    }
     Entry::Server().FinishRound({
-        .medalsCount = player.Medals,
+        .medalsCount = medals,
         .starsCount = round.PicturesFinished(),
-        .total_g_medals = player.Medals,
+        .total_g_medals = medals,
         .place = player.Place,
         .bot_1_total_differences = bot1.Finds,
         .bot_2_total_differences = bot2.Finds,
@@ -146,9 +145,9 @@ void AnalyticUserListner::FinishRound(const IRoundDataReadonly& round) const {
         .bot_1_place = bot1.Place,
         .bot_2_place = bot2.Place,
         .total_wrong_clicks = round.MissclicksCountTotal(),
-        .total_spent_coins_fines = round.PenaltyUsed() * balance.MissPenaltyCost,
+        .total_spent_coins_fines = CoinsForFines(round.PenaltyUsed()),
         .total_differences = player.Finds,
-        .total_spent_coins_hints = round.HintsUsedTotal() * balance.OpenHintCosts,
+        .total_spent_coins_hints = CoinsForHints(round.HintsUsedTotal()),
         .total_g_stars = round.PicturesFinished(),
         .total_hints = round.HintsUsedTotal(),
         .round_order = round.Order(),

@@ -70,14 +70,14 @@ TEST_F(DuelRules, RunsFromItsIntroToTheResultAndHome) {
 
 TEST_F(DuelRules, TheFirstLevelIsPlayedAloneAndItsLaterRoundsAreUncovered) {
     SetLevel(Default, {1, 1}, 1);
-    std::ranges::reverse(level->Rounds);
+    level->Rounds[1].Order = 0;
     Entry::Game().StartGame();
-    WaitForRound(1);
+    WaitForRound(0);
     EXPECT_THAT(Ids(Match().Users()), ElementsAre(0));
     EXPECT_FALSE(Round().IsLast());
 
     PlayerFinds(5);
-    WaitForRound(2);
+    WaitForRound(1);
     EXPECT_FALSE(Shows("RoundResult"));
     EXPECT_TRUE(IsScreenFree());
 }
@@ -96,7 +96,7 @@ TEST_F(DropoutRules, ShedsAnOpponentEachRoundAndAnnouncesTheNextRoundsOwnConditi
     EXPECT_EQ(Get<FakeRoundResult>("RoundResult").nextRound.PicturesCount, 2);
     WaitForRound(2);
     EXPECT_THAT(Ids(Round().Users()), ElementsAre(0, 2));
-    WaitUntil(IsScreenFree, 2s);
+    EXPECT_TRUE(IsScreenFree()) << "No clock runs behind the overlay";
     PlayerFinds(10);
 
     WaitForRound(3);
@@ -135,6 +135,7 @@ TEST_F(ChampionshipRules, MeetsEachRoundsOpponentAndShowsTheChampionsBracket) {
 
     for (const int round : {1, 2, 3}) {
         WaitForRound(round);
+        EXPECT_TRUE(IsScreenFree()) << "No clock runs behind the overlay";
         EXPECT_EQ(User(1).Nickname, level->Opponents[round - 1].Nickname);
         PlayerFinds(5);
         WaitFor("Bracket");

@@ -125,6 +125,20 @@ TEST_F(HintPurchase, OneRequestAtATimeAndAFailedOneDoesNotBlockTheNext) {
     EXPECT_EQ(Round().HintsUsedTotal(), 1);
 }
 
+TEST_F(HintPurchase, OneThatComesTooLateIsOwedToThePlayer) {
+    Start(Default, {2});
+    for (int paid = 1; const int findsMeanwhile : {1, 4}) {
+        Entry::Game().OpenHint();
+        PlayerFinds(findsMeanwhile);
+        EXPECT_EQ(std::ssize(Sent("open_hint")), paid);
+        EXPECT_EQ(Round().HintsUsedTotal(), paid - 1);
+
+        Entry::Game().OpenHint();
+        EXPECT_EQ(std::ssize(Sent("open_hint")), paid);
+        EXPECT_EQ(Round().HintsUsedTotal(), paid++);
+    }
+}
+
 TEST_F(HintPurchase, TooFewCoinsOpenTheShopAndARefusalAlsoSlowsTheBots) {
     Start(Default, {1});
     Profile().Coins = 9;

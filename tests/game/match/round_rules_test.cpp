@@ -37,6 +37,15 @@ TEST_F(ScoringRules, WholeSecondsLeftBecomeMedalsAndARareMatchMultipliesThem) {
     EXPECT_EQ(User(0).TotalScore(), 3 * 50) << "The timer stops at zero";
 }
 
+TEST_F(ScoringRules, AbsurdNumbersFromTheServerDoNotOverflow) {
+    constexpr int kHuge = std::numeric_limits<int>::max();
+    Balance().TimesByDifficulty = {kHuge};
+    Balance().TimeToMedalConvertationCoefficient = kHuge;
+    Start(Default, {2});
+    PlayerFinds(10);
+    EXPECT_GT(User(0).TotalScore(), 0);
+}
+
 TEST_F(MissRules, EveryThirdInARowCostsAWarningUntilThePictureIsFinished) {
     Start(Default, {2});
     PlayerMisses(2);
@@ -99,6 +108,7 @@ TEST_F(Sessions, WithoutNetworkTheRoundStandsStillAndTheMessageComesBack) {
     Start(Default, {1});
     platform.device.reachable = false;
     TapWhenReady("Inform/confirm");
+    User(0).Session().Continue();  // As when the cover of a finished picture lifts.
     Advance(5s);
     EXPECT_TRUE(Bot(1).IsPaused());
     EXPECT_EQ(User(0).Session().TimerValue(), 60);

@@ -46,8 +46,7 @@ AbstractGameController::AbstractGameController(LevelPtr level, bool isTest, cons
 AbstractGameController::~AbstractGameController() = default;
 
 void AbstractGameController::Start() {
-    Entry::DynamicData().LevelData = nullptr;
-    Entry::DynamicData().RoundData = nullptr;
+    DisposePreviousGameData();
     StartRoutine(Run(PlayGame()));
 }
 
@@ -93,6 +92,16 @@ void AbstractGameController::InitializeGameUsers(ILevelData& match) {
 
 void AbstractGameController::PlayWithoutOpponents() {
     for (RoundStaticData& round : _level->Rounds) round.OpponentsCount = 0;
+}
+
+bool AbstractGameController::IsFirstRound(const IRoundData& round) const {
+    return round.Order() == _match->Rounds().begin()->first;
+}
+
+/// Its sessions were stopped when it ended.
+void AbstractGameController::DisposePreviousGameData() {
+    Entry::DynamicData().LevelData = nullptr;
+    Entry::DynamicData().RoundData = nullptr;
 }
 
 /// Runs a part of the match to the match's end. Whatever goes wrong in it, the player gets back to the main screen.

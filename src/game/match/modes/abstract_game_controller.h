@@ -79,11 +79,14 @@ protected:
     /// The intro of a duel or a dropout: the popup on the overlay, and then the music.
     Routine PlayIntro(UIpopupType type, std::any data);
     static void StartMusic();
-    /// Lifts the overlay off a round whose announcement is still on its way out.
-    void HideOverlaySoon();
+    /// Lifts the overlay once a round's announcement has had time to go. The round waits for this, or its clock and
+    /// its bots would run while the player sees nothing.
+    static Routine HideOverlaySoon();
     /// Counts down to the round on the previous round's result popup.
     Routine AnnounceOnRoundResult(Ref<IRoundData> round);
     void PlayWithoutOpponents();
+    /// By its place in the match, for a server may number the rounds from anywhere.
+    bool IsFirstRound(const IRoundData& round) const;
     /// The first level is played alone.
     bool IsFirstLevel() const { return _level->Id <= 1; }
 
@@ -91,6 +94,7 @@ protected:
     const ModeStyle _style;
 
 private:
+    static void DisposePreviousGameData();
     Routine Run(Routine part);
     Routine PlayGame();
     Routine PrepareLevel();

@@ -62,7 +62,7 @@ Routine ChampionshipController::PlayStartRoundAnimation(Ref<IRoundData> /*round*
     }
     co_await ShowBracket();
     StartMusic();
-    HideOverlaySoon();
+    co_await HideOverlaySoon();
 }
 
 void ChampionshipController::SetOpponentsRoundData(ILevelData& match) {

@@ -35,11 +35,11 @@ Routine DropoutController::PlayGameStartAnimation() {
 }
 
 Routine DropoutController::PlayStartRoundAnimation(Ref<IRoundData> round) {
-    if (round->Order() <= 1) {
+    if (IsFirstRound(*round)) {
         Entry::UI().HideLoadscreen();
     } else {
         co_await AnnounceOnRoundResult(round);
-        HideOverlaySoon();
+        co_await HideOverlaySoon();
     }
 }
 

@@ -46,7 +46,7 @@ Routine DuelController::PlayGameStartAnimation() {
 
 Routine DuelController::PlayStartRoundAnimation(Ref<IRoundData> round) {
     // The previous round's result is still up.
-    if (round->Order() > 1) Entry::Popups().HideAll();
+    if (!IsFirstRound(*round)) Entry::Popups().HideAll();
     Entry::UI().HideLoadscreen();
     co_return;
 }

@@ -51,8 +51,9 @@ void AbstractGameController::StartMusic() {
     Entry::Sound().PlayMusic(Format("puzzle_theme_{0}", Random().Range(1, kPuzzleThemes + 1)));
 }
 
-void AbstractGameController::HideOverlaySoon() {
-    tween::After(*this, kOverlayLinger, [] { Entry::UI().HideLoadscreen(); }).InRealTime();
+Routine AbstractGameController::HideOverlaySoon() {
+    co_await WaitRealtime(kOverlayLinger);
+    Entry::UI().HideLoadscreen();
 }
 
 RoundResultPopupData AbstractGameController::DescribeRound(const IRoundData& round) const {

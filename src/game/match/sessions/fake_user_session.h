@@ -15,6 +15,8 @@ public:
 
     /// Below 1 while something outside the match keeps the player from playing.
     float Timescale = 1;
+    /// Above 1 while the bot hurries to catch up with the player, below 1 while it dawdles in the lead.
+    float InternalTimescale = 1;
 
     Routine Start(Ref<IRoundData> round) override;
     void Reset() override;

@@ -63,6 +63,8 @@ void RealUserSession::Pause() {
 }
 
 void RealUserSession::Continue() {
+    // The cover of a finished picture may lift during an outage, and the clock has to stay stopped all the same.
+    if (_wasConnectionLost) return;
     AbstractUserSession::Continue();
     _lagTween.Resume();
 }
@@ -71,6 +73,7 @@ void RealUserSession::Reset() {
     AbstractUserSession::Reset();
     _lastUIDifference = nullptr;
     _lastUsedHintId = -1;
+    _wasConnectionLost = false;
 }
 
 void RealUserSession::NotifyDifferenceFound() {
@@ -151,7 +154,9 @@ Routine RealUserSession::PlayPicture(Ref<IPictureHolderView> holder, const Pictu
 Routine RealUserSession::CheckInternetConnection() {
     if (IsOnline()) co_return;
     for (GameUser* user : Round().Users()) user->Session().Pause();
+    _wasConnectionLost = true;
     while (!IsOnline()) co_await ShowNoInternet();
+    _wasConnectionLost = false;
     for (GameUser* user : Round().Users()) user->Session().Continue();
 }
 

@@ -60,6 +60,7 @@ private:
     Tween _lagTween;
     int _lagTimer = 0;  ///< Seconds since the last find or hint.
     bool _lagging = false;
+    bool _wasConnectionLost = false;
 };
 
 }  // namespace keeneye

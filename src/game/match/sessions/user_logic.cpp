@@ -38,14 +38,14 @@ FakeUserSession::UserLogic::UserLogic(FakeUserSession& session) : _session(sessi
 
 Routine FakeUserSession::UserLogic::Think() {
     float thinkTime = 0;
-    float pace = CheckForUserProgress();
+    _session.InternalTimescale = CheckForUserProgress();
     while (_session.IsActive()) {
-        co_await Wait(Seconds(UPDATE_TIME / pace / _session.Timescale));
+        co_await Wait(Seconds(UPDATE_TIME / _session.InternalTimescale / _session.Timescale));
         if (_session.IsPaused()) continue;
 
         thinkTime += UPDATE_TIME;
         if (CanTryFind(thinkTime) && _session.TryFind(DifferenceType::HARD)) thinkTime = 0;
-        pace = CheckForUserProgress();
+        _session.InternalTimescale = CheckForUserProgress();
     }
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/data/content.h"
-#include "game/data/dynamic_data.h"
 #include "game/frame/entry.h"
 #include "game/match/match_views.h"
 #include "game/match/sessions/fake_user_session.h"
@@ -15,10 +14,6 @@ namespace {
 
 /// After this many wins in a row, bots no longer leave the player the last difference of a round.
 constexpr int kMercilessWinstreak = 10;
-
-const IRoundDataReadonly& PublishedRound() {
-    return *Entry::DynamicData().RoundData;
-}
 
 std::unique_ptr<AbstractUserSession> MakeSession(int id, IGameView& window) {
     if (intExtention::IsRealPlayer(id)) return std::make_unique<RealUserSession>(window);

@@ -72,4 +72,8 @@ void LevelData::CreateUsers(int botsAmount) {
     for (int id = kFirstBotId; id <= botsAmount; ++id) create(id);
 }
 
+const ILevelDataReadonly& PublishedLevel() {
+    return *Entry::DynamicData().LevelData;
+}
+
 }  // namespace keeneye

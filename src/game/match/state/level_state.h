@@ -59,4 +59,7 @@ public:
     virtual void NotifyPictureGinished() = 0;
 };
 
+/// The match being played, or the last one played. Throws when there is none.
+const ILevelDataReadonly& PublishedLevel();
+
 }  // namespace keeneye

@@ -4,9 +4,8 @@
 #include <stdexcept>
 
 #include "engine/core/format.h"
-#include "game/data/content.h"
-#include "game/frame/entry.h"
 #include "game/home/quests/quest_manager.h"
+#include "game/match/amounts.h"
 #include "game/match/match_views.h"
 #include "game/match/state/game_user.h"
 #include "game/match/state/level_state.h"
@@ -72,8 +71,7 @@ void RoundData::Initialize() {
 float RoundData::StopTimerForPicture(int userID, const std::string& pictureID) {
     GameUser& user = Participant(userID);
     const float timeLeft = user.GetTimeLeftForPicture(pictureID);
-    const int medalsPerSecond = Entry::Content().Balance.TimeToMedalConvertationCoefficient;
-    user.AddScore(pictureID, medalsPerSecond * static_cast<int>(timeLeft) * _match.MatchScoreMultiplyer());
+    user.AddScore(pictureID, MedalsForTime(_match, timeLeft));
     return timeLeft;
 }
 

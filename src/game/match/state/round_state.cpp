@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include "game/data/dynamic_data.h"
+#include "game/frame/entry.h"
 #include "game/match/state/game_user.h"
 
 namespace keeneye {
@@ -18,6 +20,10 @@ int CountOf(const PictureCounts& counts, const std::string& pictureId) {
     return count == counts.end() ? 0 : count->second;
 }
 
+const IRoundDataReadonly& PublishedRound() {
+    return *Entry::DynamicData().RoundData;
+}
+
 GameUser* FindParticipant(const IRoundDataReadonly& round, int id) {
     const auto user = std::ranges::find(round.Users(), id, &GameUser::ID);
     return user == round.Users().end() ? nullptr : *user;
@@ -31,7 +37,8 @@ std::vector<GameUser*> Standings(const IRoundDataReadonly& round) {
     return users;
 }
 
-int LeadOverPlayer(const IRoundDataReadonly& round) {
+int PlayerDeficit() {
+    const IRoundDataReadonly& round = PublishedRound();
     const int playerFinds = round.User().DifferencesFoundedTotalForCurrentRound();
     int lead = 0;
     for (const GameUser* user : round.Users()) {

@@ -84,11 +84,13 @@ public:
     virtual void Complete(int winnerID) = 0;
 };
 
+/// The round being played, or the last one played. Throws when no match is published.
+const IRoundDataReadonly& PublishedRound();
 /// The participant of the round with that id, or null.
 GameUser* FindParticipant(const IRoundDataReadonly& round, int id);
 /// The round's participants: the winner first, then by their finds, then by id.
 std::vector<GameUser*> Standings(const IRoundDataReadonly& round);
-/// How many more differences the best participant of the round has found than the player; 0 when the player leads.
-int LeadOverPlayer(const IRoundDataReadonly& round);
+/// How many more differences the best of the published round has found than the player; 0 while the player leads.
+int PlayerDeficit();
 
 }  // namespace keeneye

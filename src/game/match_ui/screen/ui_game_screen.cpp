@@ -6,6 +6,7 @@
 #include "game/data/content.h"
 #include "game/frame/entry.h"
 #include "game/frame/localization_manager.h"
+#include "game/match/amounts.h"
 #include "game/match/gameplay_manager.h"
 #include "game/match/sessions/abstract_user_session.h"
 #include "game/match/state/game_user.h"
@@ -93,6 +94,8 @@ Node& UIGameScreen::HintButtonTransform() const {
 void UIGameScreen::SetRoundData(const RoundStaticData& round) {
     // Completed rather than killed, for it holds the input lock.
     _scroll.Complete();
+    // A round that was given up to a rival has ended without a session finishing it.
+    DisableHintPointer();
     _pictureTransform->DestroyChildren();
     _pictureTransform->Position = Vec2(0);
 
@@ -211,8 +214,7 @@ void UIGameScreen::ConvertTimeLeft(Seconds timeLeft) {
 
     const Ref<GameUser> player = PublishedLevel().User();
     const Ref<Node> medal = player->View()->ScoreTransform();
-    const int medals = PublishedLevel().MatchScoreMultiplyer() * static_cast<int>(timeLeft.count()) *
-                       Entry::Content().Balance.TimeToMedalConvertationCoefficient;
+    const int medals = MedalsForTime(PublishedLevel(), static_cast<float>(timeLeft.count()));
     const auto onArrival = [player, medal] {
         kit::Pulse(*medal, player->Guarded([player] { player->UpdateScoreView(); }), kMedalPulse, kScorePulseTime);
     };

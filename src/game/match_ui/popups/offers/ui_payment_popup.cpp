@@ -3,6 +3,7 @@
 #include "game/data/content.h"
 #include "game/data/dynamic_data.h"
 #include "game/frame/entry.h"
+#include "game/match/amounts.h"
 #include "game/match/state/round_state.h"
 #include "game/server/connection_failure.h"
 #include "game/server/server_manager.h"
@@ -16,7 +17,7 @@ namespace keeneye {
 void UIPaymentPopup::OnInit() {
     const int baseCost = Entry::Content().Balance.MissPenaltyCost;
     const Ref<IRoundDataReadonly> round = Entry::DynamicData().RoundData;
-    _penaltyLabel->SetText(std::to_string(baseCost * ((round ? round->PenaltyUsed() : 0) + 1)));
+    _penaltyLabel->SetText(std::to_string(CoinsForFines((round ? round->PenaltyUsed() : 0) + 1)));
     _cancelButton->Initialize("tap_click", [this] { OnCancel(); });
     _confirmButton->Initialize("tap_click", [this, baseCost] { Pay(baseCost); });
 }

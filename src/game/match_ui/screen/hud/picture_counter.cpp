@@ -51,12 +51,10 @@ void PictureCounter::Update() {
     const Ref<ILevelDataReadonly> level = Entry::DynamicData().LevelData;
     if (!_withTimer || !level || level->Users().empty()) return;
     const AbstractUserSession& session = level->User().Session();
-    if (session.IsPaused()) return;
+    if (session.IsPaused() || std::exchange(_shownTime, session.TimerValue()) == session.TimerValue()) return;
 
-    const std::string text = Format("{0:mm\\:ss}", Seconds(session.TimerValue()));
-    if (text == _matchTimer->GetText()) return;
     kit::Pulse(*_clockIcon);
-    _matchTimer->SetText(text);
+    _matchTimer->SetText(Format("{0:mm\\:ss}", Seconds(session.TimerValue())));
 }
 
 }  // namespace keeneye

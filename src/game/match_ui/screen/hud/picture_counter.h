@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -24,6 +25,7 @@ protected:
 
 private:
     bool _withTimer;
+    std::optional<float> _shownTime;  ///< Seconds.
     Ref<LocalizedText> _matchTimer;
     Ref<Node> _clockIcon;
     std::vector<Ref<LocalizedText>> _pictureIndecies;
