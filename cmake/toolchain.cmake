@@ -18,13 +18,16 @@ add_compile_options(-Wall -Wextra -Wshadow -Wno-missing-field-initializers -glin
 add_link_options(-fuse-ld=mold)
 
 # Gives a target the flags of this build. A checked build optimises only OPTIMIZED targets, the ones that
-# every frame of every test runs through; the others compile twice as fast without.
+# every frame of every test runs through; the others compile twice as fast without, unless they are to be fuzzed.
 function(keeneye_flags target)
     cmake_parse_arguments(ARG "OPTIMIZED" "" "" ${ARGN})
     if(KEENEYE_CHECKED)
         set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=undefined)
         target_compile_options(${target} PRIVATE ${sanitizers} -Werror -fno-omit-frame-pointer $<IF:$<BOOL:${ARG_OPTIMIZED}>,-O1,-O0>)
         target_link_options(${target} PUBLIC ${sanitizers})
+        if(KEENEYE_FUZZING)
+            target_compile_options(${target} PRIVATE -O1 -fsanitize=fuzzer-no-link -D_GLIBCXX_ASSERTIONS)
+        endif()
     else()
         target_compile_options(${target} PRIVATE -O2)
         target_compile_definitions(${target} PRIVATE NDEBUG)

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "backend/local_server.h"
+#include "version.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ int main(int argc, char** argv) try {
                                             .log = PrintError};
 
     CLI::App app{"The game, configuration and content server of Keen Eye.", "keeneye-server"};
-    app.set_version_flag("--version", KEENEYE_VERSION);
+    app.set_version_flag("--version", keeneye::kVersion);
     app.add_option("--data-dir", options.data_dir, "Where the accounts are kept")->required();
     app.add_option("--port", options.port, "The port to listen on; any free one by default")
         ->check(CLI::Range(0, 65535));

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "version.h"
+
 namespace keeneye::platform {
 
 struct CloudOptions {
@@ -23,7 +25,7 @@ struct Price {
 
 /// Every host, key, identifier and price. The defaults name no real host and open no real account.
 struct Settings {
-    std::string applicationVersion = "1.0.0";
+    std::string applicationVersion = kVersion;
     std::string applicationId = "example.keeneye";
     std::string storeUrl = "https://store.keeneye.example/keen-eye";
 

@@ -4,13 +4,14 @@
 
 #include "backend/api/request_body.h"
 #include "backend/domain/account.h"
+#include "version.h"
 
 namespace keeneye::backend {
 namespace {
 
 constexpr std::string_view kConfigFolder = "/Configs/Production/CorvaneVudeVorEravazezarAndroid/";
 constexpr std::string_view kConfigFile = "/main_config.json";
-constexpr std::string_view kPacksFolder = "/packs/android-" KEENEYE_VERSION "/";
+const std::string kPacksFolder = fmt::format("/packs/android-{}/", kVersion);
 constexpr std::string_view kBearer = "Bearer ";
 
 constexpr int kSuccess = 0;
@@ -85,7 +86,7 @@ Response Service::Route(const Request& request) {
 
     RequireMethod(request, Method::Get);
     if (path == "/api/version/") {
-        return Answer({{"status", kSuccess}, {"client_version", KEENEYE_VERSION}, {"country_code", ""}});
+        return Answer({{"status", kSuccess}, {"client_version", kVersion}, {"country_code", ""}});
     }
     // Every version of the game gets the configuration, so that an old one comes far enough to learn that it is old.
     if (path.starts_with(kConfigFolder) && path.ends_with(kConfigFile)) return MainConfig(request.host);

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/assets/json_asset.h"
 #include "engine/core/console.h"
 #include "engine/engine.h"
 #include "engine/routine/web_request.h"
+#include "game/frame/asset_bundle_manifest.h"
 #include "game/frame/async_util.h"
 #include "game/frame/entry.h"
 #include "game/frame/main_config.h"
@@ -16,22 +16,6 @@
 #include "platform/storage.h"
 
 namespace keeneye {
-
-/// The version hash of every pack, by name.
-struct AssetBundleManifest {
-    std::map<std::string, std::string> Packs;
-};
-
-static void FromJson(const Json& source, AssetBundleManifest& out) {
-    if (!json::Find(source, "packs")) throw json::Error("packs: missing");
-    json::ForEachMember(source, "packs", [&](const std::string& name, const Json& hash) {
-        out.Packs[name] = json::As<std::string>(hash);
-    });
-}
-
-static bool ReadAsset(Pack& pack, const std::string& name, AssetBundleManifest& out) {
-    return ReadJsonAsset(pack, name, out);
-}
 
 namespace {
 
