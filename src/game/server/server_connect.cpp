@@ -157,8 +157,10 @@ void ServerManager::GetContent(Action callback, Action onFailed) {
 
 void ServerManager::GetProfile(Action callback, Action onFailed) {
     console::Info("Get profile started");
-    const auto onSuccess = [this, callback, onFailed](const BaseResponse& answer) {
+    const auto onSuccess = [this, callback, onFailed, answeredBefore = _postsAnswered](const BaseResponse& answer) {
         console::Info("GetProfileEventHandler");
+        // This profile may be older than the one that a report has brought meanwhile. The sync asks again.
+        if (!callback && _postsAnswered != answeredBefore) return;
         ResetLastUpdateTime();
         answer.ParseProfile();
         Call(answer.profile ? callback : onFailed);

@@ -179,6 +179,7 @@ private:
     std::optional<ServerDataOld> _serverData;
     RoutineHandle _sync;
     Seconds _lastUpdateTime{0};
+    std::uint64_t _postsAnswered = 0;
     /// Each request of that kind holds a share until it is over, however it ends.
     std::shared_ptr<void> _waitingPosts, _waitingProfiles;
 };

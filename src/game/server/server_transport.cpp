@@ -151,6 +151,7 @@ void ServerManager::HandleAnswer(const ProcessQueueData& request, const std::str
                                    : Format("Json parsing error. path={0}, message={1}", request.path, error.what()));
     }
     if (!step) return Call(request.onFailed);
+    if (IsPost(request)) ++_postsAnswered;
 
     if (request.requestEndedCallback) console::Info(FireLine(request, "fire ended"));
     Call(console::Contain(step) ? request.requestEndedCallback : request.onFailed);

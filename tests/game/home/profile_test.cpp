@@ -12,6 +12,7 @@
 #include "support/fake_services.h"
 #include "support/game_driver.h"
 #include "support/match_player.h"
+#include "support/test_http.h"
 
 namespace keeneye {
 namespace {
@@ -164,6 +165,20 @@ TEST(AvatarEditor, SavesTheAvatarInTheMiddleAndTheFirstTwelveUnitsOfTheName) {
     game.Restart();
     EXPECT_EQ(Entry::Content().Profile.Nickname, "Ёжик в туман");
     EXPECT_EQ(Entry::Content().Profile.Icon, "icon_element_13");
+}
+
+TEST(AvatarEditor, ASyncThatWasOvertakenDoesNotBringTheOldNameBack) {
+    GameDriver game;
+    OpenEditor(game);
+    Rename(game, "Robin");
+    game.platform.http.ClearRequests();
+    game.platform.http.Intercept("/api/profile/", platform::Reply::Held(), 1);
+    game.WaitUntil([&] { return !game.platform.http.Requests("/api/profile/").empty(); }, 45s);
+    game.Tap("ProfileIconChanger/save");
+    game.WaitFor("Profile");
+    game.platform.http.Release();
+    game.Step(3);
+    EXPECT_EQ(game.TextOf("Profile/nickname"), "Robin");
 }
 
 TEST(AvatarEditor, NeverSavesTheHintOrHalfACharacter) {
