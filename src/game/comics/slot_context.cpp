@@ -55,6 +55,7 @@ void SlotContext::SetObject(const ObjectData& data) {
     _objectImage->SetNativeSize();
     if (data.IsCharacter && _type == GROUND_TYPE::FOREGROUND) object.Size *= kForegroundScale;
     if (data.IsCharacter && _type == GROUND_TYPE::MIDGROUND) object.Size *= kMidgroundScale;
+    if (HasBubblesOnTop()) _textCanvas->Position.y = object.Size.y;
 
     if (!_hasObject || _currentResourceID != data.ResourceID) {
         constexpr Vec2 kCrouch{1.02f, 0.96f};

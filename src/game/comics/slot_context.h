@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "engine/tween/tween.h"
 #include "game/comics/format/contexts.h"
 
@@ -45,6 +45,8 @@ protected:
     void Awake() override;
 
 private:
+    /// They then stand on the object, however tall it is.
+    bool HasBubblesOnTop() const { return _bubbles.TailSide == anchor::Bottom; }
     void SetPriority(RENDER_PRIORITY priority);
     void StartPrinting();
 

@@ -27,12 +27,12 @@ void UIComicsPopup::Build() {
     // The two in front are cut off by the window's lower edge. They speak at different heights, so both can at once.
     _globalContext->Initialize({
         {GROUND_TYPE::MIDGROUND,
-         {slot("midground_1", At(-250, -370), {{0, 760}, anchor::Bottom}),
-          slot("midground_2", At(0, -370), {{0, 760}, anchor::Bottom}),
-          slot("midground_3", At(250, -370), {{0, 760}, anchor::Bottom})}},
+         {slot("midground_1", At(-250, -370), {{0, 56}, anchor::Bottom}),
+          slot("midground_2", At(0, -370), {{0, 56}, anchor::Bottom}),
+          slot("midground_3", At(250, -370), {{0, 56}, anchor::Bottom})}},
         {GROUND_TYPE::FOREGROUND,
-         {slot("foreground_1", At(anchor::Bottom, -650, 0), {{560, 800}, anchor::Left}),
-          slot("foreground_2", At(anchor::Bottom, 650, 0), {{-560, 570}, anchor::Right})}},
+         {slot("foreground_1", At(anchor::Bottom, -650, 0), {{560, 850}, anchor::Left}),
+          slot("foreground_2", At(anchor::Bottom, 650, 0), {{-560, 624}, anchor::Right})}},
     });
 
     _tapZone = Root().Add<SimpleButton>("tap_zone", Stretch());
@@ -65,7 +65,7 @@ void GlobalContext::Build() {
 void SlotContext::Build() {
     constexpr Vec2 kSpeechSize{700, 170}, kThoughtSize{760, 290};
     const Vec2 outwards = (_bubbles.TailSide - anchor::Center) * 2.f;
-    const Place place = At(_bubbles.Position.x, _bubbles.Position.y);
+    const Place place = At(_bubbles.Position.x, _bubbles.Position.y).Pivoted(HasBubblesOnTop() ? anchor::Bottom : anchor::Center);
     const kit::TextStyle style = kit::Ink(42).Wrapped().Colored(kLine);
 
     _objectImage = Root().Add<Image>("object", At(0, 0).Pivoted(anchor::Bottom));

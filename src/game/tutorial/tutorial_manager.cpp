@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <set>
 
-#include "engine/assets/pack.h"
+#include "engine/assets/template.h"
 #include "engine/core/console.h"
 #include "engine/tween/tween.h"
 #include "game/data/content.h"
 #include "game/frame/entry.h"
 #include "game/home/quests/quest_manager.h"
 #include "game/server/server_manager.h"
+#include "game/frame/resource_manager.h"
+#include "game/tutorial/pointers.h"
+#include "game/tutorial/ui_tutorial_step.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_popup_manager.h"
 #include "platform/analytics.h"
@@ -21,18 +24,24 @@ void TutorialManager::Init() {
     if (!Database) Database = Entry::BuiltIn().Load<TutorialDatabase>("TutorialDatabase");
     _tutorials = Database ? Database->Tutorials : std::vector<Tutorial>{};
     for (Tutorial& tutorial : _tutorials) tutorial.IsComplete = false;
-    _tutorialQueue.clear();
-    IsTutorialActive = IsFirstMatch = false;
-
-    // What was under way before a reload would cover, or lock, screens that no longer hold its target.
-    tween::KillAll(*this);
-    Root().DestroyChildren();
-    _nextTriggeredTutorialStage.reset();
+    // A stage from before a reload would cover screens that no longer hold its target.
+    Abandon();
 
     OnTutorialFullComplete.Subscribe(*this, [this] {
         OnTutorialFullComplete.Unsubscribe(*this);
         Entry::Services().analytics.LogEvent("tutorial_complete", {});
     });
+}
+
+void TutorialManager::Abandon() {
+    if (_stageDelay.IsActive()) Entry::UI().Lock(false);
+    tween::KillAll(*this);
+    const std::optional<TutorialStage> stage = std::exchange(_currentStage, std::nullopt);
+    if (stage && IsTutorialActive) OnTutorialStageEnded.Raise(*stage);
+    _currentTutorial.reset();
+    _nextTriggeredTutorialStage.reset();
+    _tutorialQueue.clear();
+    IsTutorialActive = IsFirstMatch = false;
 }
 
 const Tutorial* TutorialManager::Find(TutorialType type) const {
@@ -110,9 +119,11 @@ void TutorialManager::Begin(const Tutorial& tutorial) {
 void TutorialManager::StartStage(const TutorialStage& stage) {
     Entry::UI().Lock(true);
     _currentStageType = stage.Id;
-    tween::After(*this, stage.StartStageOffset, [this, stage] {
+    _stageDelay = tween::After(*this, stage.StartStageOffset, [this, stage] {
         Entry::UI().Lock(false);
         _currentStage = stage;
+        Target = nullptr;
+        if (!stage.stepTemplate.empty()) Root().Add<UITutorialStep>("step", Stretch()).Init(stage);
         OnTutorialStageStarted.Raise(stage);
     }).InRealTime();
 }
@@ -160,6 +171,17 @@ void TutorialManager::CompleteTutorial(TutorialType type, bool complete, bool is
     const auto tutorial = std::ranges::find(_tutorials, type, &Tutorial::Type);
     if (tutorial != _tutorials.end()) tutorial->IsComplete = complete;
     if (!isForce && std::ranges::all_of(_tutorials, &Tutorial::IsComplete)) OnTutorialFullComplete.Raise();
+}
+
+Ref<Node> TutorialManager::SpawnHand(Node& parent, Vec2 position, float scaleFactor) const {
+    const auto source = Entry::Resources().GetResource<Template>("tutorial_hand");
+    const Ref<Node> hand = source ? source->Instantiate(parent) : nullptr;
+    if (!hand) return nullptr;
+    hand->Position = position;
+    hand->Scale /= scaleFactor;
+    hand->SortingOrder = sorting::kTutorialHand;
+    hand->AddComponent<HandBehvaiour>();
+    return hand;
 }
 
 void TutorialManager::TakeTutorialDailyRewards() {

@@ -8,6 +8,7 @@
 #include "engine/core/event.h"
 #include "engine/core/geometry.h"
 #include "engine/scene/component.h"
+#include "engine/tween/tween.h"
 #include "game/match/sessions/session_events.h"
 #include "game/tutorial/tutorial_database.h"
 
@@ -27,6 +28,9 @@ public:
     bool IsFirstMatch = false;
     /// `Init` loads the built-in one when none is set.
     std::shared_ptr<const TutorialDatabase> Database;
+
+    /// What the running stage has raised for the player to see or tap.
+    Ref<Node> Target;
 
     /// Starts afresh, with every tutorial incomplete until the profile says otherwise.
     void Init();
@@ -58,6 +62,11 @@ public:
     /// A forced completion never raises `OnTutorialFullComplete`.
     void CompleteTutorial(TutorialType type, bool complete, bool isForce);
 
+    /// Drops the running tutorial without completing it. It starts over when the main screen next opens.
+    void Abandon();
+
+    /// Null when the hand can't be made.
+    Ref<Node> SpawnHand(Node& parent, Vec2 position, float scaleFactor) const;
     void TakeTutorialDailyRewards();
 
 private:
@@ -71,10 +80,11 @@ private:
     /// In the database's order.
     std::vector<Tutorial> _tutorials;
     std::deque<TutorialType> _tutorialQueue;
-    // Copies, since they outlive the list at a reload.
     std::optional<Tutorial> _currentTutorial;
     std::optional<TutorialStage> _currentStage, _nextTriggeredTutorialStage;
     TutorialStageType _currentStageType = TutorialStageType::None;
+    /// Holds the input lock while it runs.
+    Tween _stageDelay;
 };
 
 }  // namespace keeneye

@@ -23,6 +23,10 @@ inline constexpr int kMissLock = 21;
 inline constexpr int kPopups = 50;
 inline constexpr int kFlyingPresent = 100;
 inline constexpr int kEffects = 120;
+inline constexpr int kTutorialDim = 130;
+inline constexpr int kTutorialTarget = 135;
+inline constexpr int kTutorialWords = 140;
+inline constexpr int kTutorialHand = 145;
 /// The input lock. Popups with an order of their own are above it and stay usable.
 inline constexpr int kLock = 150;
 

@@ -18,7 +18,7 @@ struct Shot {
 };
 
 constexpr Shot kCloseUp{{-160, -690, 320, 460}, 1.9, 0.5};
-constexpr Shot kFullLength{{-200, -690, 400, 720}, 0.95, 0.25};
+constexpr Shot kFullLength{{-200, -660, 400, 690}, 0.84, 0.25};
 
 /// The SVG transform of each bone. The rig has y up, and so turns the other way.
 std::map<std::string, std::string> Pose(const Source& rig, const Source& emotion) {

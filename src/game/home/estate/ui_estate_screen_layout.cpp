@@ -7,6 +7,7 @@
 #include "game/home/estate/golden_tree.h"
 #include "game/home/estate/ui_estate_screen.h"
 #include "game/home/estate/vanity.h"
+#include "game/tutorial/guided_screens.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/sorting_orders.h"
 
@@ -29,6 +30,8 @@ void UIEstateScreen::Build() {
     _coins = kit::Counter(buttons, "coins", "coin", At(anchor::TopLeft, 580, -82), 240);
     _listButton =
         kit::Button(buttons, "list", kit::Green, At(anchor::TopRight, -266, -84), {460, 108}, "estate_list", "hammer");
+
+    guide::EstateScreen(Root(), *_goldenTree, *_backButton);
 }
 
 }  // namespace keeneye

@@ -23,6 +23,7 @@
 #include "game/match/players.h"
 #include "game/media/visual_effect_manager.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "game/tutorial/guided_screens.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_popup_manager.h"
@@ -49,6 +50,7 @@ void OpenOwnProfile(MenuTab tab) {
 void UIMainScreen::Initialize(UIMainScreenController* controller) {
     UIBaseWindow::Initialize(controller);
     BindButtons();
+    guide::MainScreen(Root(), *_playButton, *_estateButton);
 
     GameplayManager& game = Entry::Game();
     if (!Controller->InstantNewGame() || Entry::Tutorial().IsTutorialActive || game.IsBusy()) return SettleIn();

@@ -3,6 +3,7 @@
 #include "game/home/quests/ui_quest_element.h"
 #include "game/home/quests/ui_quest_reward.h"
 #include "game/home/quests/ui_quests_popup.h"
+#include "game/tutorial/guided_screens.h"
 #include "game/ui/kit/kit.h"
 
 namespace keeneye {
@@ -41,6 +42,8 @@ void UIQuestsPopup::Build() {
     _coinsTab->Get<Shape>()->Tint = kit::Violet.Lip;
     _coinsTab->SetActive(false);
     _coinImage = _coinsTab->Find("coin");
+
+    guide::QuestsPopup(*card.Find("goals"), calendar, *_cancelButton);
 }
 
 void UIQuestDayElement::Build() {

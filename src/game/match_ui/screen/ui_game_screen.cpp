@@ -24,6 +24,7 @@
 #include "game/media/sound_manager.h"
 #include "game/media/visual_effect_manager.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "game/tutorial/guided_screens.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_popup_manager.h"
@@ -66,13 +67,15 @@ void UIGameScreen::Initialize(UIGameScreenController* controller) {
     _hintButton->Initialize([this] { OnHintClick(); });
     _questButton->SetActive(!Entry::Tutorial().IsFirstMatch);
     _hintButton->SetActive(!Entry::Tutorial().IsFirstMatch);
+    guide::MatchScreen(*_pictureTransform->Parent(), *_hintButton);
 
     const auto showEpisode = [this] {
         _episodeLabel->SetText(Format("{0} {1}", Entry::Locale().Get("episode_label"), PublishedLevel().Data().Id));
     };
     showEpisode();
     Entry::Locale().OnLocalizationLanguageChanged.Subscribe(*this, showEpisode);
-    _hintCostLabel->SetText(std::to_string(content.Balance.OpenHintCosts));
+    // The one hint that the first match offers is free.
+    _hintCostLabel->SetText(std::to_string(Entry::Tutorial().IsFirstMatch ? 0 : content.Balance.OpenHintCosts));
 }
 
 void UIGameScreen::OnDestroy() {

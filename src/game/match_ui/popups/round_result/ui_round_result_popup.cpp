@@ -11,6 +11,7 @@
 #include "game/match_ui/popups/round_result/ui_user_result_score.h"
 #include "game/match_ui/popups/ui_picture_rows.h"
 #include "game/match_ui/popups/ui_start_countdown.h"
+#include "game/tutorial/ui_tutorial_element.h"
 #include "game/ui/localized_text.h"
 
 namespace keeneye {
@@ -86,7 +87,7 @@ void UIRoundResultPopup::PlaceScores(const IRoundDataReadonly& round) {
             column.InitialzieNonLeagues(*user, failed, kColumnDelay);
         }
         if (failed) continue;
-        // JOIN(tutorial): when a stage highlights a column, give it a UITutorialElement and switch its `enabled` on.
+        if (auto* highlight = column.Root().Get<UITutorialElement>()) highlight->Enabled(true);
         _scores.emplace_back(column);
         if (user == &round.User()) _playerScore = column;
     }

@@ -1,0 +1,133 @@
+#include <set>
+
+#include "game/data/content.h"
+#include "game/frame/localization_manager.h"
+#include "game/gallery/gallery.h"
+#include "game/match/gameplay_manager.h"
+#include "game/match/participant_id.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/ui/ui_manager.h"
+#include "support/match_player.h"
+
+namespace keeneye {
+namespace {
+
+using enum TutorialStageType;
+
+const std::set<int> kAllTutorials{100, 105, 115, 180};
+
+/// Does what the screen says, and knows nothing else: taps where the hand points, and reads on where it can.
+class Pupil {
+public:
+    explicit Pupil(GameDriver& game) : _game(game), _player(game) {}
+
+    /// Plays until the next stage is up, and answers it; `None` once the tutorials are over.
+    TutorialStageType ReachNextStage() {
+        const Ref<Node> left = _game.Find("Tutorial/step");
+        const Seconds deadline = Time::Now() + 60s;
+        while (!Entry::Tutorial().IsTutorialFullComplete()) {
+            if (Time::Now() > deadline) throw std::runtime_error("The tutorial has come to a dead end");
+            if (_game.Shows("Tutorial/step") && !left.IsAlive()) return Entry::Tutorial().CurrentStage()->Id;
+            Act();
+        }
+        return None;
+    }
+
+    void Reach(TutorialStageType stage) {
+        for (TutorialStageType next; (next = ReachNextStage()) != stage;) {
+            if (next == None) throw std::runtime_error("The tutorial has passed that stage by");
+        }
+    }
+
+private:
+    void Act() {
+        if (const Node* hand = _game.Find("tutorial_hand")) {
+            _game.TapAt(hand->WorldPosition());
+        } else if (_game.Shows("Tutorial/step/next")) {
+            _game.TapAt({0, 0});
+        } else if (_game.CanTap("GameResult/retry")) {
+            _game.Tap("GameResult/retry");
+        } else if (_player.CanPlay() && Entry::Tutorial().CurrentStageType() != FirstMatch_0_1_1) {
+            _player.FindNext();
+        }
+        _game.Advance(0.1s);
+    }
+
+    GameDriver& _game;
+    MatchPlayer _player;
+};
+
+TEST(Tutorial, LeadsANewPlayerThroughEverythingOnce) {
+    GameDriver game{NewPlayer()};
+    const int coins = Entry::Content().Profile.Coins;
+    Pupil pupil{game};
+    std::vector<TutorialStageType> stages;
+    for (TutorialStageType stage; (stage = pupil.ReachNextStage()) != None;) {
+        stages.push_back(stage);
+        game.Advance(1.2s);
+        for (int language = kLanguageCount - 1; language >= 0; --language) {
+            Entry::Locale().ChangeLocalizationLanguage(static_cast<LocalizationLanguage>(language));
+            EXPECT_EQ(game.OverflowingLabels(), std::vector<std::string>{}) << language;
+        }
+        game.Screenshot(Format("tutorial_{0:D2}", stages.size()));
+
+        if (stage == FirstMatch_0_1_1) {
+            EXPECT_FALSE(game.CanTap("Main/shop"));
+            ExhibitInOtherWindows(game, "tutorial");
+        } else if (stage == FirstMatch_1) {
+            MatchPlayer{game}.Miss(4);
+        } else if (stage == FirstMatch_3) {
+            EXPECT_TRUE(game.Shows("hint_effect"));
+            EXPECT_EQ(game.StoredPlayer().coins, coins);
+        }
+    }
+    EXPECT_EQ(stages, (std::vector{FirstMatch_0_1, FirstMatch_0_1_1, FirstMatch_0_2, FirstMatch_0_3, FirstMatch_1,
+                                   FirstMatch_2, FirstMatch_3, FirstMatch_4, GoldenTree_1, GoldenTree_2, GoldenTree_3,
+                                   SecondMatch_0, SecondMatch_1, SecondMatch_2, TutorFinish}));
+    game.WaitForServer();
+    EXPECT_EQ(game.StoredPlayer().tutorial_steps, kAllTutorials);
+    EXPECT_TRUE(game.CanTap("Main/shop"));
+
+    game.Restart();
+    game.Advance(2s);
+    EXPECT_FALSE(game.Shows("Tutorial/step"));
+    MatchPlayer{game}.StartMatch();
+    EXPECT_TRUE(game.CanTap("Game/hint"));
+}
+
+TEST(Tutorial, ResumesAfterQuittingAtEveryStage) {
+    GameDriver game{NewPlayer()};
+    Pupil pupil{game};
+    std::set<TutorialStageType> quitAt;
+    for (TutorialStageType stage; (stage = pupil.ReachNextStage()) != None;) {
+        if (!quitAt.insert(stage).second) continue;
+        game.WaitForServer();
+        game.Restart();
+    }
+    EXPECT_EQ(quitAt.size(), 15u);
+    game.WaitForServer();
+    EXPECT_EQ(game.StoredPlayer().tutorial_steps, kAllTutorials);
+    EXPECT_EQ(game.StoredPlayer().level, 2);
+}
+
+TEST(Tutorial, StartsOverWhenItsScreenIsTakenAway) {
+    GameDriver game{NewPlayer()};
+    Pupil pupil{game};
+    pupil.Reach(FirstMatch_2);
+    Entry::ReInit();
+    game.FinishLoading();
+    EXPECT_EQ(pupil.ReachNextStage(), FirstMatch_0_1);
+
+    pupil.Reach(FirstMatch_0_3);
+    Entry::Game().ForceGameComplete(kNobody);
+    game.WaitFor("Main");
+    EXPECT_EQ(pupil.ReachNextStage(), FirstMatch_0_1);
+
+    pupil.Reach(FirstMatch_0_1_1);
+    game.At("Main/play").SetActive(false);
+    game.Step(2);
+    EXPECT_TRUE(game.CanTap("Main/shop"));
+}
+
+}  // namespace
+}  // namespace keeneye
