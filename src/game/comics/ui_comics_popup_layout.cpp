@@ -65,7 +65,8 @@ void GlobalContext::Build() {
 void SlotContext::Build() {
     constexpr Vec2 kSpeechSize{700, 170}, kThoughtSize{760, 290};
     const Vec2 outwards = (_bubbles.TailSide - anchor::Center) * 2.f;
-    const Place place = At(_bubbles.Position.x, _bubbles.Position.y).Pivoted(HasBubblesOnTop() ? anchor::Bottom : anchor::Center);
+    const Place place =
+        At(_bubbles.Position.x, _bubbles.Position.y).Pivoted(HasBubblesOnTop() ? anchor::Bottom : anchor::Center);
     const kit::TextStyle style = kit::Ink(42).Wrapped().Colored(kLine);
 
     _objectImage = Root().Add<Image>("object", At(0, 0).Pivoted(anchor::Bottom));

@@ -8,9 +8,9 @@
 #include "engine/tween/tween.h"
 #include "game/data/content.h"
 #include "game/frame/entry.h"
+#include "game/frame/resource_manager.h"
 #include "game/home/quests/quest_manager.h"
 #include "game/server/server_manager.h"
-#include "game/frame/resource_manager.h"
 #include "game/tutorial/pointers.h"
 #include "game/tutorial/ui_tutorial_step.h"
 #include "game/ui/ui_manager.h"
@@ -120,12 +120,12 @@ void TutorialManager::StartStage(const TutorialStage& stage) {
     Entry::UI().Lock(true);
     _currentStageType = stage.Id;
     _stageDelay = tween::After(*this, stage.StartStageOffset, [this, stage] {
-        Entry::UI().Lock(false);
-        _currentStage = stage;
-        Target = nullptr;
-        if (!stage.stepTemplate.empty()) Root().Add<UITutorialStep>("step", Stretch()).Init(stage);
-        OnTutorialStageStarted.Raise(stage);
-    }).InRealTime();
+                      Entry::UI().Lock(false);
+                      _currentStage = stage;
+                      Target = nullptr;
+                      if (!stage.stepTemplate.empty()) Root().Add<UITutorialStep>("step", Stretch()).Init(stage);
+                      OnTutorialStageStarted.Raise(stage);
+                  }).InRealTime();
 }
 
 void TutorialManager::NextTutorialStage() {

@@ -45,7 +45,8 @@ void UITutorialElement::Init(TutorialStageType type, bool reInit) {
 }
 
 void UITutorialElement::OnStageStarted(const TutorialStage& stage) {
-    if (stage.Id == TutorialStageType::None) return Entry::Log(LogErrorType::Debug, "cant't statrt empty tutorial stage");
+    if (stage.Id == TutorialStageType::None)
+        return Entry::Log(LogErrorType::Debug, "cant't statrt empty tutorial stage");
     if (stage.Id != _tutorialStageType || !_enabled) return;
 
     if (Event<>* tap = TapEvent()) tap->Subscribe(_wire, [this] { OnTargetTapped(); });
@@ -57,7 +58,8 @@ void UITutorialElement::OnStageStarted(const TutorialStage& stage) {
     if (!stage.IsHandNeeded) return;
 
     DestroyHand();
-    _hand = Entry::Tutorial().SpawnHand(Root(), _handOffset, _triggerButtonType == Kind::Vanity ? kVanityHandFactor : 1);
+    _hand =
+        Entry::Tutorial().SpawnHand(Root(), _handOffset, _triggerButtonType == Kind::Vanity ? kVanityHandFactor : 1);
     if (_hand && _handScale != 1) _hand->Scale = Vec2(_handScale);
 }
 

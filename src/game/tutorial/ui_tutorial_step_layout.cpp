@@ -42,7 +42,8 @@ Node& AddNote(Node& parent, const StepTemplate& layout) {
     // Her head and shoulders look over the note's edge.
     Node& window = note.AddChild("guide", At(anchor::Top, 0, 0).Pivoted(anchor::Bottom), {336, 150});
     window.Clips = true;
-    window.Add<Image>("figure", At(anchor::Top, 0, 46).Pivoted(anchor::Top), Vec2(320, 460), kit::SpriteOf(layout.Guide));
+    window.Add<Image>("figure", At(anchor::Top, 0, 46).Pivoted(anchor::Top), Vec2(320, 460),
+                      kit::SpriteOf(layout.Guide));
     return note;
 }
 

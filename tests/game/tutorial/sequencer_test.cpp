@@ -78,7 +78,8 @@ TEST_F(Sequencer, AParkedStageWaitsForItsOwnTriggerAndATargetLetsGoOfItsStage) {
                      {.Id = Stage::FirstMatch_3, .Order = 1, .StartStageOffset = 1s}}}});
     Node& button = Entry::UI().Root().Add<SimpleButton>("target", {}, Vec2(200));
     auto& element = button.AddComponent<UITutorialElement>();
-    element.SetData(button, Stage::FirstMatch_1, sorting::kTutorialTarget, TutorialTriggerButtonType::SimpleButton, {}, 1);
+    element.SetData(button, Stage::FirstMatch_1, sorting::kTutorialTarget, TutorialTriggerButtonType::SimpleButton, {},
+                    1);
     element.Init(Stage::None, false);
     const auto addTrigger = [&](Stage stage) -> Node& {
         return button.Add<UITutorialTriggerActivator>("trigger", {}, {},
