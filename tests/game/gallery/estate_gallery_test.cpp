@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "game/data/content.h"
 #include "game/gallery/gallery.h"
 #include "game/home/estate/vanity.h"
@@ -45,6 +47,19 @@ TEST(Gallery, TheEstatesPopups) {
         game.Tap("Estate/list");
         game.Advance(0.3s);
         game.Get<SimpleButton>("VanityList/estate_pet").SimulateClick();
+    });
+
+    game.EditPlayer([](backend::Player& player) {
+        for (const VanityData& item : Entry::Content().Vanity) player.estate[static_cast<int>(item.Id)] = {1, 1};
+    });
+    Exhibit(game, "estate_list_open", [&] {
+        game.Tap("Estate/list");
+        game.Advance(0.3s);
+        for (auto* tile : game.At("VanityList/items").GetAllInChildren<SimpleButton>()) {
+            tile->SimulateClick();
+            game.Step();
+            EXPECT_THAT(game.OverflowingLabels(), testing::IsEmpty());
+        }
     });
 
     const Rect screen = game.At("Estate").WorldRect();

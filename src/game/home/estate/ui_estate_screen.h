@@ -27,6 +27,7 @@ public:
 
 protected:
     void Build() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
@@ -37,6 +38,7 @@ private:
     void PickGold();
     void TellStory();
 
+    Ref<Node> _landscape;
     std::vector<Ref<Vanity>> _items;
     Ref<GoldenTree> _goldenTree;
     Ref<ComicsCharacter> _comicsCharacter;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/assets/template.h"
@@ -16,11 +17,11 @@ namespace keeneye {
 void UIEstateScreen::Build() {
     kit::Backdrop(Root());
     const auto source = Entry::Resources().GetResource<Template>("estate_landscape");
-    const Ref<Node> landscape = source ? source->Instantiate(Root()) : nullptr;
-    if (!landscape) throw std::runtime_error("The estate has no landscape");
-    for (Vanity* item : landscape->GetAllInChildren<Vanity>()) _items.emplace_back(item);
-    _goldenTree = Ref(landscape->Find("golden_tree"))->AddComponent<GoldenTree>();
-    _comicsCharacter = Ref(landscape->Find("comics_character"))->AddComponent<ComicsCharacter>();
+    _landscape = source ? source->Instantiate(Root()) : nullptr;
+    if (!_landscape) throw std::runtime_error("The estate has no landscape");
+    for (Vanity* item : _landscape->GetAllInChildren<Vanity>()) _items.emplace_back(item);
+    _goldenTree = Ref(_landscape->Find("golden_tree"))->AddComponent<GoldenTree>();
+    _comicsCharacter = Ref(_landscape->Find("comics_character"))->AddComponent<ComicsCharacter>();
 
     Node& buttons = Root().AddChild("buttons", Stretch());
     buttons.SortingOrder = sorting::kEstateButtons;
@@ -32,6 +33,14 @@ void UIEstateScreen::Build() {
         kit::Button(buttons, "list", kit::Green, At(anchor::TopRight, -266, -84), {460, 108}, "estate_list", "hammer");
 
     guide::EstateScreen(Root(), *_goldenTree, *_backButton);
+}
+
+void UIEstateScreen::LateUpdate() {
+    // A window a little beyond the backdrop is filled by zooming in. Any more would push items off its edges.
+    constexpr Vec2 kBackdropSize{2560, 1440};
+    constexpr float kMostZoom = 1.06f;
+    const Vec2 excess = Root().LocalRect().Size() / kBackdropSize;
+    _landscape->Scale = Vec2(std::clamp(std::max(excess.x, excess.y), 1.f, kMostZoom));
 }
 
 }  // namespace keeneye
