@@ -4,9 +4,11 @@
 #include "game/match/gameplay_manager.h"
 #include "game/match/sessions/abstract_user_session.h"
 #include "game/match/state/game_user.h"
+#include "game/match_ui/screen/hud/quest_strip.h"
 #include "game/match_ui/screen/picture/hint_effect.h"
 #include "game/match_ui/screen/picture/ui_picture_holder.h"
 #include "game/match_ui/screen/published_match.h"
+#include "game/match_ui/screen/ui_game_screen.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/ui_manager.h"
@@ -250,8 +252,10 @@ TEST(MatchScreen, ADropoutsSecondRoundStartsAfreshWithoutTheLoser) {
     EXPECT_EQ(game.Count("row_0/dot"), 5);
 
     game.player.FinishRound();
+    game.Get<UIGameScreen>("Game").HintButtonTransform().Find("hint_pointer")->SetActive(true);
     game.player.WaitForPictures();
     EXPECT_EQ(PublishedRound().Order(), 2);
+    EXPECT_FALSE(game.Shows("hint_pointer"));
     EXPECT_EQ(game.At("scoreboard").Children().size(), 2);
     EXPECT_EQ(game.At("scoreboard").Children().back()->Position.y, -222);
     EXPECT_EQ(game.Count("row_0/dot"), 10);
@@ -290,6 +294,14 @@ TEST(MatchScreen, TheQuestStripFollowsThePlay) {
     EXPECT_EQ(game.At("quest_strip").Size.x, width);
     game.Tap("Game/quests");
     game.WaitUntilGone("quest_strip", 0.6s);
+}
+
+TEST(MatchScreen, TheQuestStripsCountdownStopsAtZero) {
+    GameDriver game;
+    Entry::Content().Profile.Quest.RemainSeconds = -59;
+    Engine::Current().Root().Add<QuestStrip>("strip");
+    game.Advance(2s);
+    EXPECT_EQ(game.TextOf("strip/time_left"), "00h 00m");
 }
 
 TEST(MatchScreen, TheSettingsFlipTheSwitchesAndLeadOut) {

@@ -49,6 +49,7 @@ public:
     /// True when a hint had revealed the difference just found.
     bool CheckHintUsagePerDifference(const ISessionData& data) const;
 
+    const UserData& GetUserData() const { return *this; }
     void SetUserData(const UserData& data) { UserData::operator=(data); }
     /// Starts the tables and the row afresh for a round.
     void SetRoundData(const RoundStaticData& round);

@@ -25,6 +25,7 @@ void UIPictureRows::Show(const std::vector<int>& differences) {
 
 std::vector<int> DifferencesByPicture(const RoundStaticData& round) {
     std::vector<int> counts;
+    counts.reserve(round.Pictures.size());
     for (const PictureStaticData& picture : round.Pictures) counts.push_back(std::ssize(picture.Differences));
     return counts;
 }

@@ -71,7 +71,7 @@ void UIScoreElement::ReceiveDifferenceFounded(const ISessionData& data) {
 }
 
 void UIScoreElement::OpenProfile() const {
-    const ProfilePopupInfo info{MenuTab::PROFILE, *_userData, intExtention::IsRealPlayer(_userData->ID)};
+    const ProfilePopupInfo info{MenuTab::PROFILE, _userData->GetUserData(), intExtention::IsRealPlayer(_userData->ID)};
     Entry::Popups().ShowPopup(UIpopupType::PROFILE_POPUP, info);
 }
 
