@@ -37,6 +37,15 @@ TEST_F(Drawing, ShapesAndImagesAreRoundedFadedClippedAndFilled) {
     }
 }
 
+TEST_F(Drawing, ShapesThatWouldOverflowAreLeftOut) {
+    root.Add<Image>("vast", {}, {100, 100}, builtIn->Load<Sprite>("white")).Root().Scale = {3e38f, 1};
+    // With no width, a pixel of smoothed edge is infinitely many of its units.
+    Node& edgeOn = root.Add<Shape>("edge_on", {}, {100, 100}, kWhite, kRound).Root();
+    edgeOn.Scale = {0, 1};
+    edgeOn.Rotation = 30;
+    EXPECT_TRUE(engine.Paint().vertices.empty());
+}
+
 TEST_F(Drawing, NothingIsDrawnWhileStillOrMinimised) {
     Node& box = root.Add<Shape>("box", {}, {100, 100}, kWhite);
     const auto draws = [&] {

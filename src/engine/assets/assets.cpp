@@ -8,6 +8,8 @@
 namespace keeneye {
 namespace {
 
+constexpr float kHighestDensity = 100;
+
 Vec2 PixelSize(const Sprite& sprite) {
     return {sprite.Pixels->Width(), sprite.Pixels->Height()};
 }
@@ -31,10 +33,14 @@ bool ReadAsset(Pack& pack, const std::string& name, Sprite& out) {
         json::Read(source, "density", density);
         json::Read(source, "border", border);
     }
-    if (density <= 0) throw AssetError("the density is not above 0");
+    if (density < 1 / kHighestDensity || density > kHighestDensity) throw AssetError("the density is out of range");
 
     const std::shared_ptr<Sprite> sprite = SpriteFromFile(name, *file, density);
     if (!sprite) throw AssetError("the picture is damaged");
+    for (const Vec2 margin : border) {
+        if (std::min(margin.x, margin.y) < 0 || margin.x > sprite->Size.x || margin.y > sprite->Size.y)
+            throw AssetError("the border is outside the picture");
+    }
     out = std::move(*sprite);
     out.BorderMin = border[0];
     out.BorderMax = border[1];

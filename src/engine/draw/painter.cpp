@@ -93,15 +93,16 @@ void Painter::DrawQuad(const platform::GpuTexture* texture, const Rect& rect, co
 // The shape is a set of concentric outlines joined by strips of triangles. The outermost one is transparent and a
 // pixel away from the next, which is what smooths the edge.
 void Painter::DrawRounded(const Rect& rect, const RoundedStyle& style, const Sprite* sprite) {
-    if ((style.Top.a <= 0 && style.Bottom.a <= 0) || rect.IsEmpty() || !IsVisible(rect.Grown(style.Softness))) return;
-    const platform::GpuTexture* texture = sprite ? TextureFor(*sprite, rect.Size()) : nullptr;
-    if (sprite && !texture) return;
+    if ((style.Top.a <= 0 && style.Bottom.a <= 0) || rect.IsEmpty()) return;
 
     const float pixelsPerUnit = std::sqrt(std::abs(_toPixels.Determinant()));
     const float halfSide = std::min(rect.Size().x, rect.Size().y) / 2;
     const float radius = std::clamp(style.Radius, 0.f, halfSide);
     // Square corners get no fringe, so that a full-screen backdrop reaches the very edge.
     const float fringe = radius > 0 || style.Softness > 0 ? std::max(style.Softness, 1 / pixelsPerUnit) / 2 : 0;
+    if (!IsVisible(rect.Grown(fringe))) return;
+    const platform::GpuTexture* texture = sprite ? TextureFor(*sprite, rect.Size()) : nullptr;
+    if (sprite && !texture) return;
 
     struct Outline {
         float inset;
@@ -156,7 +157,10 @@ void Painter::DrawRounded(const Rect& rect, const RoundedStyle& style, const Spr
 }
 
 bool Painter::IsVisible(const Rect& rect) const {
-    return !_toWorld.Bounds(rect).Intersection(_clip).IsEmpty();
+    // A pack can ask for any scale, and what overflows must not reach the renderer. NaN fails the comparison too.
+    constexpr float kLargestShape = 1e7f;  // Canvas units.
+    const Rect bounds = _toWorld.Bounds(rect);
+    return bounds.Size().x + bounds.Size().y < kLargestShape && !bounds.Intersection(_clip).IsEmpty();
 }
 
 const platform::GpuTexture* Painter::TextureFor(const Sprite& sprite, Vec2 wholeSize) const {

@@ -64,6 +64,15 @@ TEST_F(Packs, AMalformedAssetIsNamedAndSpoilsNoOther) {
     for (const char* error : {"smudge", "noise", "sprites: edge: outside the picture"}) ExpectError(error);
 }
 
+TEST_F(Packs, ASpriteWithImpossibleSettingsIsRefused) {
+    for (const char* settings : {R"({"density": 0})", R"({"density": 1e-45})", R"({"density": 3e38})",
+                                 R"({"border": [0, 0, 9, 0]})", R"({"border": [0, -1, 0, 0]})"}) {
+        Pack pack("things", {{"coin.webp", BlankPicture(8, 8)}, {"coin.sprite", settings}});
+        EXPECT_FALSE(pack.Load<Sprite>("coin")) << settings;
+    }
+    for (const char* error : {"the density is out of range", "the border is outside the picture"}) ExpectError(error);
+}
+
 TEST_F(Packs, UnloadingFreesATextureWithItsLastUser) {
     Pack pack("things", {{"sheet.webp", BlankPicture(8, 8)},
                          {"all.atlas", R"({"image": "sheet", "sprites": {"edge": [0, 0, 4, 4]}})"}});
