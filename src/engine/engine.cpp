@@ -28,6 +28,7 @@ constexpr Seconds kLongestFrame{1.0 / 3};
 constexpr Seconds kIdleAfter{0.25};
 constexpr Seconds kIdleFrame{0.05};
 
+// NOLINTNEXTLINE(*-non-const-global-variables): the way in for clocks and tweens; it is cleared with the engine.
 std::atomic<Engine*> current = nullptr;
 
 template <class... Cases>

@@ -174,6 +174,7 @@ const platform::GpuTexture* Painter::TextureFor(const Sprite& sprite, Vec2 whole
 platform::Pixel Painter::Premultiply(Color color, Blend blend) const {
     const auto unit = [](float value) { return value > 0 ? std::min(value, 1.f) : 0.f; };
     const float alpha = unit(color.a * _alpha) * 255;
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never below 0, and `lround` is a call for every vertex.
     const auto byte = [&](float channel) { return static_cast<std::uint8_t>(unit(channel) * alpha + 0.5f); };
     return {byte(color.r), byte(color.g), byte(color.b), blend == Blend::Additive ? std::uint8_t{0} : byte(1)};
 }

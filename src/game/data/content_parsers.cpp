@@ -19,6 +19,7 @@ void ReplaceUnlessEmpty(std::vector<T>& list, std::vector<T> replacement) {
 template <class T>
 std::vector<std::shared_ptr<T>> Shared(const std::vector<T>& records) {
     std::vector<std::shared_ptr<T>> shared;
+    shared.reserve(records.size());
     for (const T& record : records) shared.push_back(std::make_shared<T>(record));
     return shared;
 }

@@ -8,6 +8,8 @@
 
 namespace keeneye {
 
+class Template;
+
 enum class DifficultyType { Easy, Medium, Hard };
 
 enum class LevelType { Default, Dropout, Tournament };
@@ -24,6 +26,9 @@ struct PictureStaticData {
     DifficultyType Difficulty = DifficultyType::Easy;
     int Priority = 0;
     std::vector<DifferenceData> Differences;
+
+    /// What its views are made from. Null while its pack is not loaded.
+    std::shared_ptr<const Template> Get() const;
 };
 
 struct RoundStaticData {
@@ -45,6 +50,8 @@ struct LevelStaticData {
 /// Any answer of the server may rebuild the profile's levels, so whoever plays one shares in owning it.
 using LevelPtr = std::shared_ptr<LevelStaticData>;
 
+namespace Extensions {
+
 template <class F>
 void ForEachRound(const LevelStaticData& level, F&& action) {
     for (const RoundStaticData& round : level.Rounds) action(round);
@@ -59,5 +66,7 @@ template <class F>
 void ForEachPicture(const LevelStaticData& level, F&& action) {
     ForEachRound(level, [&](const RoundStaticData& round) { ForEachPicture(round, action); });
 }
+
+}  // namespace Extensions
 
 }  // namespace keeneye

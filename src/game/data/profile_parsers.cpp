@@ -172,6 +172,7 @@ struct ProfileLeagueParser final : ProfileDataParser {
 
     static std::vector<LeagueBot> Rows(const std::vector<ServerLeagueBot>& rivals) {
         std::vector<LeagueBot> rows;
+        rows.reserve(rivals.size());
         for (const ServerLeagueBot& rival : rivals) rows.push_back({rival.ToUserData(), rival.score, rival.is_player});
         return rows;
     }

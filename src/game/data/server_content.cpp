@@ -10,10 +10,17 @@ static void FromJson(const Json& value, ServerBalanceCosts& out) {
     Read(value, "coins", out.coins);
 }
 
+static void FromJson(const Json& value, ServerBalanceResources& out) {
+    Read(value, "coins", out.coins);
+    Read(value, "stars", out.stars);
+    Read(value, "medals", out.medals);
+}
+
 static void FromJson(const Json& value, ServerBalance& out) {
     Read(value, "time_between_matches", out.values.TimeBetweenMatches);
     Read(value, "coins_for_video_ads_rewards", out.values.CoinsForVideoReward);
     Read(value, "is_ads_disabled", out.values.IsADSDisabled);
+    Read(value, "initial_resources", out.initial_resources);
     Read(value, "miss_penalty", out.miss_penalty);
     Read(value, "reset_next_match_timer_cost", out.reset_next_match_timer_cost);
     Read(value, "open_hint_cost", out.open_hint_cost);

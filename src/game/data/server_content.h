@@ -15,10 +15,16 @@
 
 namespace keeneye {
 
+struct ServerBalanceResources {
+    int coins = 0, stars = 0, medals = 0;
+};
+
 struct ServerBalance {
     /// Everything but the four costs, which keep their old values when they are missing.
     BalanceData values;
     std::optional<ServerBalanceCosts> miss_penalty, reset_next_match_timer_cost, open_hint_cost, continue_round_cost;
+    /// What the server gives a new account. The profile brings it to the player.
+    ServerBalanceResources initial_resources;
 };
 
 struct ServerPicture {

@@ -14,7 +14,7 @@ namespace {
 /// The packs of the level's pictures. `purpose` is the verb for the log line about a picture that is unknown.
 std::vector<std::string> BundlesOf(const LevelStaticData& level, const char* purpose) {
     std::vector<std::string> names;
-    ForEachPicture(level, [&](const PictureStaticData& picture) {
+    Extensions::ForEachPicture(level, [&](const PictureStaticData& picture) {
         const auto entry = Entry::Resources().GetBaseResource<BaseResourceData>(picture.ResourceID);
         if (!entry) {
             Entry::LogFormat(LogErrorType::CriticalError,

@@ -10,7 +10,6 @@
 #include "game/frame/entry.h"
 #include "game/frame/main_config.h"
 #include "game/ui/ui_inform_popup.h"
-#include "game/ui/ui_popup_manager.h"
 #include "platform/device.h"
 #include "platform/services.h"
 #include "platform/storage.h"
@@ -238,16 +237,13 @@ Routine AssetBundleManagerBase::LoadBundle(std::string bundleName, Hash hash) {
 }
 
 Routine AssetBundleManagerBase::CheckInternet() {
-    if (Entry::Services().device.IsNetworkReachable()) co_return;
     // The popup itself is asked whether it is open, since somebody else may take it away without its callbacks.
     while (!Entry::Services().device.IsNetworkReachable()) {
-        if (!_noConnectionPopup.IsAlive()) {
-            _noConnectionPopup = Entry::Popups().ShowPopup(
-                UIpopupType::INFORM, InformPopupData{InformPanel::Warning, "warning", "check_internet_connection"});
-        }
+        if (!_noConnectionPopup.IsAlive()) _noConnectionPopup = ShowWarning("warning", "check_internet_connection");
         co_await NextFrame();
     }
-    Entry::Popups().HideAll();
+    // This one alone: another popup's button may be the only way on.
+    if (_noConnectionPopup.IsAlive()) _noConnectionPopup->Close();
 }
 
 void AssetBundleManagerBase::CacheBundle(const std::string& name, std::shared_ptr<Pack> pack) {

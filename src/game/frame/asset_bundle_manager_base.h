@@ -16,6 +16,7 @@ namespace keeneye {
 namespace platform {
 struct HttpResponse;
 }
+class UIBasePopup;
 struct AssetBundleManifest;
 
 /// Fetches content packs ("bundles"), checks them against their manifest, keeps them in the cache and hands out their
@@ -86,7 +87,7 @@ private:
     std::shared_ptr<const AssetBundleManifest> _manifest;
     std::optional<BundleNames> _mainBundles;
     /// Shared by all the downloads that wait for the network.
-    Ref<Object> _noConnectionPopup;
+    Ref<UIBasePopup> _noConnectionPopup;
 };
 
 }  // namespace keeneye

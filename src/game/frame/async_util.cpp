@@ -6,6 +6,7 @@
 namespace keeneye {
 namespace {
 
+// NOLINTNEXTLINE(*-non-const-global-variables): it only saves a search, and turns null with its scene.
 Ref<AsyncTool> host;
 
 Routine Then(Routine func, Action onComplete) {

@@ -53,6 +53,7 @@ constexpr int kMinFrameRate = 30, kMaxFrameRate = 60;
 /// A match that the player has been away from for this long is given up.
 constexpr Seconds kReloadInterval = 300s;
 
+// NOLINTNEXTLINE(*-non-const-global-variables): the way in to every service; it is cleared with the root.
 std::atomic<Entry*> instance = nullptr;
 
 }  // namespace
@@ -96,7 +97,7 @@ struct Entry::Parts {
 };
 
 Entry::Entry(const platform::Services& services, const platform::Settings& settings, std::string contentFolder)
-    : _parts(new Parts{services, settings, std::move(contentFolder)}) {}
+    : _parts(std::make_unique<Parts>(services, settings, std::move(contentFolder))) {}
 
 Entry::~Entry() {
     if (instance == this) instance = nullptr;
@@ -144,7 +145,7 @@ void Entry::CreateServices() {
     if (!mediation) mediation = &root.Add<PlaceholderAds>("PlaceholderAds", Stretch());
     parts.adsManager = root.Add<AdsManager>("Ads", {}, {}, *mediation);
     parts.pushManager = root.Add<PushManager>("Pushes");
-    parts.loader = root.Add<GameInitialLoader>("Loader");
+    parts.loader = root.Add<GameInitialLoader>("Loader", {}, {}, *parts.locale, *parts.vfxManager);
     RegisterCatalog();
 }
 
@@ -204,6 +205,7 @@ void Entry::Update() {
 }
 
 void Entry::OnApplicationFocus(bool focused) {
+    // Taken out whatever follows: a match goes on unwatched, and a later one must not answer for this absence.
     const std::optional<Seconds> lostAt = std::exchange(_parts->bgTimeStart, std::nullopt);
     if (!Game().IsActive()) return;
     if (!Tutorial().IsTutorialFullComplete()) return;

@@ -33,7 +33,7 @@ constexpr Seconds kPackWait = 60s;
 bool AreLevelPacksLoaded() {
     bool loaded = true;
     for (const LevelPtr& level : Entry::Content().Profile.Levels) {
-        ForEachPicture(*level, [&](const PictureStaticData& picture) {
+        Extensions::ForEachPicture(*level, [&](const PictureStaticData& picture) {
             loaded = loaded && Entry::Bundles().GetLoadingProgressForBundle(picture.ResourceID) >= 1;
         });
     }
@@ -53,16 +53,20 @@ std::optional<bool> IsUpdateRequired(std::string_view serverVersion, std::string
     return false;
 }
 
+GameInitialLoader::GameInitialLoader(LocalizationManager& locale, VisualEffectManager& effects)
+    : _locale(locale), _effects(effects) {}
+
 void GameInitialLoader::Load(std::function<void(Seconds)> callback) {
     _currentTime = Time::Now();
     IsLoadingComplete ? ReInit() : Init();
     Config.reset();
+    HasPassedChecks = false;
     Entry::UI().GetWindow<UISplashScreenController>();
     AsyncUtil::Execute(LoadConfig([this, callback = std::move(callback)] { callback(_currentTime); }));
 }
 
 void GameInitialLoader::Init() {
-    static_cast<LocalizationManager&>(Entry::Locale()).Init();
+    _locale->Init();
     Entry::UI().Init(false);
     StartAttribution();
 }
@@ -70,7 +74,7 @@ void GameInitialLoader::Init() {
 void GameInitialLoader::ReInit() {
     AsyncTool::Dispose();
     Entry::UI().HideAllWindows();
-    static_cast<LocalizationManager&>(Entry::Locale()).Init();
+    _locale->Init();
     Entry::UI().Init(true);
     // What the interrupted game had put up would cover the splash screen and its messages.
     Entry::UI().HideLoadscreen(true);
@@ -143,6 +147,7 @@ void GameInitialLoader::CheckClientVersion() {
 void GameInitialLoader::OnVersion(const std::string& serverVersion, const std::string& countryCode) {
     CountryCode = countryCode;
     Entry::Bundles().Initialize(CountryCode);
+    HasPassedChecks = true;
     const std::string& version = Entry::Settings().applicationVersion;
     Entry::LogFormat(LogErrorType::Info, "Client version: {0}, Actual client version: {1}. Country code: {2}", version,
                      serverVersion, CountryCode);
@@ -161,7 +166,7 @@ void GameInitialLoader::OnVersion(const std::string& serverVersion, const std::s
 
 void GameInitialLoader::OnServerConnected() {
     console::Info("OnServerConnected");
-    static_cast<VisualEffectManager&>(Entry::VFX()).Init();
+    _effects->Init();
     Entry::Tutorial().Init();
     Entry::Server().OnCompleteLoadingProfile.Subscribe(*this, [this] {
         console::Info("OnCompleteLoadingProfile event called");

@@ -11,6 +11,9 @@
 
 namespace keeneye {
 
+class LocalizationManager;
+class VisualEffectManager;
+
 /// True when the server's dotted version is the newer one. Nothing when a part that would decide it is missing.
 std::optional<bool> IsUpdateRequired(std::string_view serverVersion, std::string_view clientVersion);
 
@@ -18,9 +21,13 @@ std::optional<bool> IsUpdateRequired(std::string_view serverVersion, std::string
 /// levels. The splash screen signs in meanwhile. Every step that fails says so and offers to try again.
 class GameInitialLoader final : public Component {
 public:
+    GameInitialLoader(LocalizationManager& locale, VisualEffectManager& effects);
+
     /// None from the start of every load until the file has been read.
     std::optional<MainConfig> Config;
     std::string CountryCode;
+    /// False from the start of every load until its checks are through and the main packs have been asked for.
+    bool HasPassedChecks = false;
     bool IsLoadingComplete = false;
 
     /// Starts the chain, or starts it again. `callback` runs once, with the game time at which loading ended.
@@ -41,6 +48,8 @@ private:
     void OnVersion(const std::string& serverVersion, const std::string& countryCode);
     Routine WaitForLevelPacks();
 
+    Ref<LocalizationManager> _locale;
+    Ref<VisualEffectManager> _effects;
     Seconds _currentTime{0};
 };
 

@@ -5,7 +5,7 @@
 #include "game/frame/async_util.h"
 #include "game/frame/entry.h"
 #include "game/frame/localization_manager.h"
-#include "game/frame/main_config.h"
+#include "game/frame/game_initial_loader.h"
 #include "game/media/sound_manager.h"
 #include "game/server/connection_failure.h"
 #include "game/server/facebook_manager.h"
@@ -22,9 +22,8 @@ namespace {
 constexpr int kLoadingLabels = 11;
 
 float DownloadProgress() {
-    // A maintenance notice need not list any packs, and a list of none would count as complete.
-    const MainConfig* config = Entry::Config();
-    return config && !config->isServerWorksInProgress ? Entry::Bundles().LoadProgress() : 0;
+    // On a reload the packs are there from the start, but a check that is tried again would undo an early sign-in.
+    return Entry::Loader().HasPassedChecks ? Entry::Bundles().LoadProgress() : 0;
 }
 
 void SignIn() {

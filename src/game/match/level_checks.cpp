@@ -15,7 +15,7 @@ constexpr Seconds kLongestLoadTime = 60s;
 
 std::vector<std::string> MissingPictures(const LevelStaticData& level) {
     std::vector<std::string> missing;
-    ForEachPicture(level, [&](const PictureStaticData& picture) {
+    Extensions::ForEachPicture(level, [&](const PictureStaticData& picture) {
         if (Entry::Bundles().GetLoadingProgressForBundle(picture.ResourceID) < 1) missing.push_back(picture.ResourceID);
     });
     return missing;

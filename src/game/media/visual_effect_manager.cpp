@@ -31,7 +31,7 @@ Ref<VisualEffect> VisualEffectManager::SpawnFX(const std::string& key, Vec2 posi
         console::Error(Format("Resource for effect {0} is null", data->Id));
         return nullptr;
     }
-    const Ref<VisualEffect> effect = source->Instantiate<VisualEffect>(Root());
+    Ref<VisualEffect> effect = source->Instantiate<VisualEffect>(Root());
     if (!effect) return nullptr;
     _effects.push_back(effect);
     effect->Init(GetNewEffectUid(), position, std::move(data), color, angle);

@@ -42,6 +42,13 @@ Handler<Response> UnlessRefused(Handler<Response> onSuccess, Action onFailed) {
     };
 }
 
+/// A POST that has a handler of its own for status 0.
+template <class Response = VoidResponse>
+ProcessQueueData Handled(std::string path, const Json& body, std::type_identity_t<Handler<Response>> onSuccess,
+                         const Action& onFailed) {
+    return Post(std::move(path), body, UnlessRefused(std::move(onSuccess), onFailed), onFailed);
+}
+
 inline Json OrNull(const std::optional<std::string>& text) {
     return text ? Json(*text) : Json();
 }

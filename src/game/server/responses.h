@@ -21,6 +21,10 @@ struct BaseResponse {
     void ParseProfile() const;
 };
 
+/// Most answers are the envelope and no more.
+using VoidResponse = BaseResponse;
+using ProfileResponse = BaseResponse;
+
 struct ClientVersionResponse : BaseResponse {
     std::string client_version;
     std::string country_code;

@@ -1,12 +1,12 @@
 // From the version request to a loaded profile, and the sync that keeps the profile fresh.
 
 #include "engine/core/console.h"
-#include "game/data/content.h"
 #include "game/frame/async_util.h"
 #include "game/frame/entry.h"
 #include "game/server/auth_manager.h"
 #include "game/server/facebook_manager.h"
 #include "game/server/requests.h"
+#include "game/server/response_handlers.h"
 #include "game/server/server_manager.h"
 #include "platform/device.h"
 #include "platform/services.h"
@@ -148,8 +148,7 @@ void ServerManager::LoadContent(const Action& onFailed) {
 
 void ServerManager::GetContent(Action callback, Action onFailed) {
     const auto onSuccess = [callback](const ContentResponse& answer) {
-        Entry::Content().ParseServerContentData(answer.content ? &*answer.content : nullptr);
-        Entry::Log(LogErrorType::Info, "Content loaded");
+        GetStaticDataEventHandler(answer);
         Call(callback);
     };
     Send(Get("/api/content/", UnlessRefused<ContentResponse>(onSuccess, onFailed), onFailed));
@@ -157,15 +156,13 @@ void ServerManager::GetContent(Action callback, Action onFailed) {
 
 void ServerManager::GetProfile(Action callback, Action onFailed) {
     console::Info("Get profile started");
-    const auto onSuccess = [this, callback, onFailed, answeredBefore = _postsAnswered](const BaseResponse& answer) {
-        console::Info("GetProfileEventHandler");
+    const auto onSuccess = [this, callback, onFailed, answeredBefore = _postsAnswered](const ProfileResponse& answer) {
         // This profile may be older than the one that a report has brought meanwhile. The sync asks again.
         if (!callback && _postsAnswered != answeredBefore) return;
-        ResetLastUpdateTime();
-        answer.ParseProfile();
+        GetProfileEventHandler(answer);
         Call(answer.profile ? callback : onFailed);
     };
-    ProcessQueueData request = Get("/api/profile/", UnlessRefused<BaseResponse>(onSuccess, onFailed), onFailed);
+    ProcessQueueData request = Get("/api/profile/", UnlessRefused<ProfileResponse>(onSuccess, onFailed), onFailed);
     request.ticket = _waitingProfiles;
     if (CheckInternetConnection(request)) StartRoutine(Transfer(std::move(request)));
 }

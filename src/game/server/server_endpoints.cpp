@@ -1,17 +1,14 @@
 // What the game asks of its server once it is signed in: one path, one body and one answer rule each.
 
-#include <algorithm>
-#include <ranges>
-
 #include <fmt/format.h>
 
 #include "engine/core/console.h"
 #include "engine/core/random.h"
 #include "game/data/content.h"
 #include "game/frame/entry.h"
-#include "game/frame/static_consts.h"
 #include "game/home/quests/quest_manager.h"
 #include "game/server/requests.h"
+#include "game/server/response_handlers.h"
 #include "game/server/server_manager.h"
 #include "platform/storage.h"
 
@@ -21,7 +18,6 @@ namespace {
 using namespace requests;
 
 constexpr std::string_view kMatchIdKey = "CurrentMatchId";
-constexpr int kDropoutOpponents = 2;
 
 Json NoFields() {
     return Json::object();
@@ -34,35 +30,10 @@ std::string NewMatchId() {
                        0x8000 | low >> 50, low & 0xFFFF'FFFF'FFFF);
 }
 
-/// One opponent fewer in every round.
-void SetDropoutOpponents(LevelStaticData& level) {
-    std::vector<RoundStaticData*> rounds;
-    for (RoundStaticData& round : level.Rounds) rounds.push_back(&round);
-    std::ranges::sort(rounds, {}, &RoundStaticData::Order);
-    for (int opponents = kDropoutOpponents; RoundStaticData * round : rounds) round->OpponentsCount = opponents--;
-}
-
-UserData ToRival(const ServerLeagueBot& sent) {
-    UserData rival = sent.ToUserData();
-    rival.Nickname = rival.Nickname.substr(0, rival.Nickname.find(' '));
-    return rival;
-}
-
-bool HasLastOutfit(const ProfileGirlData& girl) {
-    return girl.Progress >= StaticConsts::GIRL_MAX_PROGRESS;
-}
-
 /// Counts the coins towards the quests before the callback runs.
 Action CollectingCoins(int coins, Action callback) {
     return [coins, callback = std::move(callback)] {
         AdvanceQuests(QuestGoalType::CollectCoins, coins);
-        Call(callback);
-    };
-}
-
-Action Logging(std::string line, Action callback) {
-    return [line = std::move(line), callback = std::move(callback)] {
-        Entry::Log(LogErrorType::Info, line);
         Call(callback);
     };
 }
@@ -78,16 +49,9 @@ void ServerManager::StartMatch(LevelPtr level, RivalsCallback callback, Action o
     console::Info(matchId);
     Entry::Preferences().SetString(kMatchIdKey, matchId);
 
-    const auto onSuccess = [level, callback](const StartMatchResponse& answer) {
-        // Not the profile's current level: any answer since the match began may have rebuilt that.
-        if (level->Type == LevelType::Dropout) SetDropoutOpponents(*level);
-        std::vector<UserData> rivals;
-        for (const ServerLeagueBot& rival : answer.rivals) rivals.push_back(ToRival(rival));
-        answer.ParseProfile();
-        Call(callback, std::move(rivals));
-    };
-    Send(Post("/api/start_match/", {{"match_id", matchId}, {"is_special", level->IsRare}},
-              UnlessRefused<StartMatchResponse>(onSuccess, onFailed), onFailed));
+    const auto handler = [=](const StartMatchResponse& answer) { StartMatchEventHandler(answer, *level, callback); };
+    const Json body{{"match_id", matchId}, {"is_special", level->IsRare}};
+    Send(Handled<StartMatchResponse>("/api/start_match/", body, handler, onFailed));
 }
 
 void ServerManager::StartRound(int roundId, Action callback, Action onFailed) {
@@ -149,34 +113,10 @@ void ServerManager::CompleteMatch(const CompleteMatchData& data, Action callback
                     {"stars_count", data.starsCount},
                     {"girl_id", data.girlId}};
     Entry::Preferences().DeleteKey(kMatchIdKey);
-    const auto onSuccess = [this, girlId = data.girlId, callback] {
-        OpenWhatFollows(girlId);
-        Call(callback);
+    const auto handler = [this, girlId = data.girlId, callback](const VoidResponse& answer) {
+        CompleteMatchEventHandler(answer, girlId, callback);
     };
-    Send(OnSuccess("/api/complete_match/", body, onSuccess, onFailed));
-}
-
-/// After a girl's last outfit comes the other girl of her room, and after both of them the next room.
-void ServerManager::OpenWhatFollows(int girlId) {
-    const Content& content = Entry::Content();
-    const ProfileGirlData* girl = content.Profile.FindGirl(girlId);
-    if (girl && !HasLastOutfit(*girl)) return;
-    const auto room = std::ranges::find_if(
-        content.Rooms, [&](const RoomData& candidate) { return std::ranges::count(candidate.Girls, girlId) > 0; });
-    if (!girl || room == content.Rooms.end()) {
-        return Entry::LogFormat(LogErrorType::NotCriticalError, "Girl {0} is missing from the {1}", girlId,
-                                girl ? "rooms" : "profile");
-    }
-
-    const auto otherPlace = std::ranges::find_if(room->Girls, [&](int id) { return id != girlId; });
-    const int otherId = otherPlace == room->Girls.end() ? 0 : *otherPlace;
-    const ProfileGirlData* other = content.Profile.FindGirl(otherId);
-    if (!other) return OpenGirl(otherId);
-    if (!HasLastOutfit(*other) || content.Profile.Rooms.size() >= content.Rooms.size()) return;
-
-    const RoomData& next = content.Rooms[content.Profile.Rooms.size()];
-    OpenRoom(next.Id);
-    if (!next.Girls.empty()) OpenGirl(next.Girls.front());
+    Send(Handled("/api/complete_match/", body, handler, onFailed));
 }
 
 void ServerManager::OpenHint(const std::string& pictureId, int differenceId, FlagCallback callback, Action onFailed) {
@@ -266,13 +206,15 @@ void ServerManager::SendEmail(const std::string& subject, const std::string& bod
 
 void ServerManager::UpdateQuestGoal(int goalId, int goalProgress, Action callback, Action onFailed) {
     const Json body{{"goal_id", goalId}, {"goal_progress", static_cast<double>(goalProgress)}};
-    const std::string line = Format("Update quest goal {0} with progress {1}", goalId, goalProgress);
-    Send(OnSuccess("/api/update_quest_goal/", body, Logging(line, callback), onFailed));
+    const auto handler = [=](const VoidResponse& answer) {
+        UpdateQuestGoalEventHandler(answer, goalId, goalProgress, callback);
+    };
+    Send(Handled("/api/update_quest_goal/", body, handler, onFailed));
 }
 
 void ServerManager::TakeQuestReward(int questId, Action callback, Action onFailed) {
-    const std::string line = Format("Take reward for quest {0}", questId);
-    Send(OnSuccess("/api/take_quest_reward/", {{"quest_id", questId}}, Logging(line, callback), onFailed));
+    const auto handler = [=](const VoidResponse& answer) { TakeQuestRewardEventHandler(answer, questId, callback); };
+    Send(Handled("/api/take_quest_reward/", {{"quest_id", questId}}, handler, onFailed));
 }
 
 void ServerManager::TakeReward(int rewardId, Action callback, Action onFailed) {

@@ -22,6 +22,7 @@ struct HttpResponse;
 }  // namespace platform
 class AuthManager;
 class QueueResolver;
+struct BaseResponse;
 struct ConnectResponse;
 struct ProcessQueueData;
 enum class ServerURL;
@@ -172,6 +173,10 @@ private:
 
     // server_endpoints.cpp
     void OpenRoom(int roomId, FlagCallback callback = {}, Action onFailed = {});
+
+    // response_handlers.cpp
+    void GetProfileEventHandler(const BaseResponse& response);
+    void CompleteMatchEventHandler(const BaseResponse& response, int currentGirlId, const Action& callback);
     void OpenWhatFollows(int girlId);
 
     std::shared_ptr<QueueResolver> _queueResolver;

@@ -7,14 +7,14 @@
 
 namespace keeneye {
 
-void ShowWarning(std::string titleKey, std::string messageKey, Action onConfirm, Action onCancel) {
+UIBasePopup* ShowWarning(std::string titleKey, std::string messageKey, Action onConfirm, Action onCancel) {
     const auto closing = [](Action then) -> PopupCallback {
         return [then = std::move(then)](UIBasePopup&) {
             if (then) then();
         };
     };
     const InformPopupData data{InformPanel::Warning, std::move(titleKey), std::move(messageKey)};
-    Entry::Popups().ShowPopup(UIpopupType::INFORM, data, weight::kWarning, closing(std::move(onConfirm)),
+    return Entry::Popups().ShowPopup(UIpopupType::INFORM, data, weight::kWarning, closing(std::move(onConfirm)),
                               closing(std::move(onCancel)));
 }
 

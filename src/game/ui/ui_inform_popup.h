@@ -21,8 +21,8 @@ struct InformPopupData {
     std::string messageKey;
 };
 
-/// Opens the information popup as a warning. Either callback may be absent.
-void ShowWarning(std::string titleKey, std::string messageKey, Action onConfirm, Action onCancel);
+/// Opens the information popup as a warning. Null when it could not be made.
+UIBasePopup* ShowWarning(std::string titleKey, std::string messageKey, Action onConfirm = {}, Action onCancel = {});
 
 /// A title, a message and one or two buttons.
 class UIInformPopup final : public UIBasePopup {

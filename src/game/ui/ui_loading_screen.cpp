@@ -37,6 +37,7 @@ void UILoadingScreen::Build() {
 }
 
 void UILoadingScreen::Update() {
+    if (!_isShown) return;
     // The emblem is for real waits: not for a blink, and not behind a popup that has the overlay as its backdrop.
     if (!Entry::Popups().CurrentPopups().empty()) _bareSince = Time::Real();
     _emblem->Alpha = static_cast<float>(std::clamp((Time::Real() - _bareSince - kEmblemDelay) / kEmblemFade, 0.0, 1.0));

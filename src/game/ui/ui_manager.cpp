@@ -73,6 +73,7 @@ void UIManager::HideAllWindows() {
     for (const Screen& screen : _screens) {
         if (screen.controller && screen.controller->IsShow()) screen.controller->HideWindow();
     }
+    if (_currentController) _currentController->HideWindow();
     _currentController = nullptr;
 }
 

@@ -25,7 +25,12 @@ TEST(AvatarAddress, ItsPictureReachesTheRecordAndItsCopiesOrNothingChanges) {
     game.platform.http.Intercept("/42/picture?type=large", Reply::With(200, picture));
     game.platform.http.Intercept("/43/picture?type=large", Reply::With(200, "<html>"));
 
-    UserData user, unlucky;
+    std::string vast = picture;
+    vast.replace(21, 3, "\xFF\xFF\xFF");  // The size in its header.
+    game.platform.http.Intercept("/44/picture?type=large", Reply::With(200, vast));
+
+    UserData user, unlucky, greedy;
+    greedy.SetIconID("https://graph.social.example/44/");
     user.SetIconID("https://graph.social.example/42/");
     unlucky.SetIconID("https://graph.social.example/43/");
     const UserData copy = user;
@@ -34,6 +39,7 @@ TEST(AvatarAddress, ItsPictureReachesTheRecordAndItsCopiesOrNothingChanges) {
     EXPECT_TRUE(user.IconLoaded() && user.IconSprite());
     EXPECT_EQ(copy.IconSprite(), user.IconSprite());
     EXPECT_FALSE(unlucky.IconLoaded());
+    EXPECT_FALSE(greedy.IconLoaded());
     EXPECT_LE(game.platform.http.Requests("/42/").at(0).maxAnswerBytes, 1u << 20);
 }
 

@@ -131,7 +131,7 @@ TEST_F(ContentModel, BuildsLevelsFromTheContentsPictures) {
     EXPECT_EQ(level->Type, LevelType::Dropout);
     EXPECT_THAT(Each(level->Rounds, &RoundStaticData::Order), ElementsAre(1, 2));
     std::vector<std::string> pictures;
-    ForEachPicture(*level, [&](const PictureStaticData& picture) {
+    Extensions::ForEachPicture(*level, [&](const PictureStaticData& picture) {
         pictures.push_back(Format("{0} #{1} x{2}", picture.ResourceID, picture.Order, picture.Differences.size()));
     });
     EXPECT_THAT(pictures, ElementsAre("a #1 x2", "b #2 x1", "b #1 x1"));

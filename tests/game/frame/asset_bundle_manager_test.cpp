@@ -157,6 +157,7 @@ TEST_F(ContentPacks, UnsafeAndUnknownNamesAreNeverFetchedAndHoldUpNoOther) {
 }
 
 TEST_F(ContentPacks, WithoutANetworkAWarningStaysUpUntilItIsBack) {
+    platform.http.Intercept("/api/version/", Reply::Stall());  // Or start-up would show a warning of its own.
     Load();
     platform.device.reachable = false;
     Entry::Bundles().PreloadLevel(Level({"hall"}));

@@ -134,6 +134,18 @@ TEST(StartUp, PicturesThatDoNotComeWithinAMinuteLeaveSomethingToTap) {
     game.FinishLoading();
 }
 
+TEST(StartUp, ANetworkThatComesBackTakesOnlyItsOwnWarningAway) {
+    GameDriver game{PlayerAtLevel(2).NotLaunched()};
+    game.Launch();
+    game.WaitUntil([] { return Entry::Server().Status == ServerManagerStatus::LoadingDynamicData; });
+    game.platform.device.reachable = false;
+    game.Advance(61s);
+    game.platform.device.reachable = true;
+    game.Advance(1s);
+    game.TapWhenReady("Inform/confirm");
+    game.FinishLoading();
+}
+
 TEST(StartUp, ANewerVersionOffersTheStoreAndLoadingGoesOn) {
     GameDriver game{PlayerAtLevel(2).NotLaunched()};
     game.platform.http.Intercept("/api/version/", Replacing("1.0.0", "1.10.0"));
@@ -169,6 +181,19 @@ TEST(StartUp, AReloadRunsTheChainAgainAndTheSyncGoesOn) {
     Entry::Server().StartServerSync();
     game.Advance(65s);
     EXPECT_EQ(game.platform.http.Requests("/api/profile/").size(), 2u);
+}
+
+TEST(StartUp, AReloadSignsInOnlyOnceItsVersionCheckHasPassed) {
+    GameDriver game;
+    game.AllowError("Encounted");
+    game.platform.http.Intercept("/api/version/", Reply::With(500), 1);
+    game.platform.http.ClearRequests();
+    Entry::ReInit();
+    game.Advance(10s);
+    EXPECT_THAT(game.platform.http.Requests("/api/auth/"), testing::IsEmpty());
+    game.TapWhenReady("Inform/confirm");
+    game.FinishLoading();
+    EXPECT_NE(Entry::Server().ServerData()->AccessToken, "");
 }
 
 TEST(StartUp, CountsThePromotionDown) {

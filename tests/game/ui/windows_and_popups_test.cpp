@@ -152,6 +152,11 @@ TEST_F(Frame, AButtonThatIsOffLooksDimmedAndOnlyRealClicksRaiseItsEvent) {
     EXPECT_EQ(events, 2);
     EXPECT_LT(button.Root().Alpha, 1);
     EXPECT_EQ(button.Root().Size, Vec2(300, 100));
+
+    button.SetInteractable(true);
+    button.DimsWhenDisabled = false;
+    button.SetInteractable(false);
+    EXPECT_EQ(button.Root().Alpha, 1);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ int GameUser::TotalScore() const {
 
 int GameUser::DifferencesFoundedTotalForCurrentRound() const {
     int found = 0;
-    ForEachPicture(PublishedRound().Data(), [&](const PictureStaticData& picture) {
+    Extensions::ForEachPicture(PublishedRound().Data(), [&](const PictureStaticData& picture) {
         found += CountFlags(_foundedDifferences, picture.ResourceID);
     });
     return found;

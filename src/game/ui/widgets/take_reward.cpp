@@ -28,7 +28,7 @@ int OrderAbove(const Node& target) {
 }  // namespace
 
 Ref<VisualEffect> LaunchCoin(Vec2 from, const Node& target) {
-    const Ref<VisualEffect> effect = Entry::VFX().SpawnFX("coin_effect", from);
+    Ref<VisualEffect> effect = Entry::VFX().SpawnFX("coin_effect", from);
     UICoinEffect* coin = effect ? effect->Root().Get<UICoinEffect>() : nullptr;
     if (!coin) return nullptr;
     effect->Root().SortingOrder = OrderAbove(target);

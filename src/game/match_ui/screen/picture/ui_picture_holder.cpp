@@ -6,7 +6,6 @@
 #include "engine/assets/template.h"
 #include "engine/widgets/shape.h"
 #include "game/frame/entry.h"
-#include "game/frame/resource_manager.h"
 #include "game/tutorial/tutorial_manager.h"
 
 namespace keeneye {
@@ -55,7 +54,7 @@ IPictureHolderView& UIPictureHolder::Initialize(const PictureStaticData& picData
 }
 
 UIPicture& UIPictureHolder::MakeCopy(Node& spawnPoint) const {
-    const auto source = Entry::Resources().GetResource<Template>(ID());
+    const auto source = _data.Get();
     const Ref<UIPicture> copy = source ? source->Instantiate<UIPicture>(spawnPoint) : nullptr;
     if (!copy) throw std::runtime_error(Format("The picture {0} cannot be built", ID()));
     if (!FitsRecord(*copy, static_cast<int>(_data.Differences.size()))) {
