@@ -15,7 +15,7 @@ UIBasePopup* ShowWarning(std::string titleKey, std::string messageKey, Action on
     };
     const InformPopupData data{InformPanel::Warning, std::move(titleKey), std::move(messageKey)};
     return Entry::Popups().ShowPopup(UIpopupType::INFORM, data, weight::kWarning, closing(std::move(onConfirm)),
-                              closing(std::move(onCancel)));
+                                     closing(std::move(onCancel)));
 }
 
 void UIInformPopup::OnInit() {
