@@ -16,6 +16,7 @@ constexpr int kDropoutOpponents = 2;
 /// One opponent fewer in every round.
 void SetDropoutOpponents(LevelStaticData& level) {
     std::vector<RoundStaticData*> rounds;
+    rounds.reserve(level.Rounds.size());
     for (RoundStaticData& round : level.Rounds) rounds.push_back(&round);
     std::ranges::sort(rounds, {}, &RoundStaticData::Order);
     for (int opponents = kDropoutOpponents; RoundStaticData * round : rounds) round->OpponentsCount = opponents--;
