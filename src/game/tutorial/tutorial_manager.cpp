@@ -9,7 +9,7 @@
 #include "game/data/content.h"
 #include "game/frame/entry.h"
 #include "game/frame/resource_manager.h"
-#include "game/home/quests/quest_manager.h"
+#include "game/home/main/home_news.h"
 #include "game/server/server_manager.h"
 #include "game/tutorial/pointers.h"
 #include "game/tutorial/ui_tutorial_step.h"
@@ -185,13 +185,7 @@ Ref<Node> TutorialManager::SpawnHand(Node& parent, Vec2 position, float scaleFac
 }
 
 void TutorialManager::TakeTutorialDailyRewards() {
-    for (const RewardData& reward : Entry::Content().Profile.Rewards) {
-        if (reward.Type != RewardType::DailyReward) continue;
-        for (const RewardPosition& position : reward.Positions) {
-            if (position.Type == RewardPositionType::Coins) AdvanceQuests(QuestGoalType::CollectCoins, position.Value);
-        }
-        Entry::Server().TakeReward(reward.Id);
-    }
+    ClaimRewards(RewardType::DailyReward);
 }
 
 }  // namespace keeneye

@@ -6,6 +6,8 @@ namespace keeneye::weight {
 inline constexpr int kOrdinary = 1;
 /// The shop that a coin check opens: in front of the popup whose button asked for the coins.
 inline constexpr int kShopForPayment = 2;
+/// What the profile opens takes its place until it is closed.
+inline constexpr int kOverProfile = 2;
 /// What leads into a match.
 inline constexpr int kAnnouncement = 3;
 /// A warning explains why nothing happens, so it cannot wait its turn.

@@ -61,6 +61,12 @@ TEST(RateUs, AsksFromTheServersLevelOnAndAGoodRatingOpensTheStoreForGood) {
     EXPECT_FALSE(game.Shows("RateUs"));
 }
 
+TEST(RateUs, WaitsForTheEndOfTheTutorials) {
+    GameDriver game{PlayerAtLevel(10).With([](backend::Player& player) { player.tutorial_steps.erase(180); })};
+    RateUs::Check();
+    EXPECT_FALSE(game.Shows("RateUs"));
+}
+
 TEST(RateUs, ALowRatingMailsTheCommentAsItWasTyped) {
     GameDriver game{PlayerAtLevel(10)};
     RateUs::Check();

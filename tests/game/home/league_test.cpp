@@ -92,6 +92,12 @@ TEST(LeagueChange, APromotionIsShownOnceWithItsRewards) {
     EXPECT_FALSE(game.Shows("LeagueChange"));
 }
 
+TEST(LeagueChange, TheWinnerOfTheHighestLeagueHasFallenShortOfNothing) {
+    GameDriver game{InLeague(10, 900000)};
+    EndSeason(game);
+    EXPECT_EQ(game.TextOf("LeagueChange/description"), "You finished in place 1 of the highest league!");
+}
+
 TEST(LeagueChange, AFailedSeasonTellsTheGapToTheFourthRivalOrToTheLastThereIs) {
     GameDriver game{InLeague(2, 15)};
     EndSeason(game);

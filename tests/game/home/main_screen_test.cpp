@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "game/data/content.h"
+#include "game/home/estate/ui_estate_screen.h"
 #include "game/home/main/home_news.h"
+#include "game/home/main/ui_main_screen_controller.h"
 #include "game/match/way_home.h"
 #include "game/ui/ui_loading_screen.h"
 #include "game/ui/ui_manager.h"
@@ -37,7 +39,36 @@ TEST(MainScreen, FollowsTheProfile) {
     EXPECT_EQ(game.TextOf("Main/coins"), "1250");
     EXPECT_EQ(game.TextOf("Main/stars"), "48");
     EXPECT_EQ(game.TextOf("Main/league/season_timer"), "24h00m");
-    EXPECT_TRUE(game.CanTap("Main/play_comics"));
+}
+
+TEST(MainScreen, ATestAccountCanPlayAStoryByItsNumber) {
+    GameDriver game{PlayerAtLevel(2).With([](Player& player) { player.is_test_user = true; })};
+    game.TapWhenReady("Main/comics_number");
+    game.Type("1x");
+    game.Tap("Main/play_comics");
+    game.Advance(1s);
+    EXPECT_FALSE(game.Shows("Comics"));
+
+    game.Tap("Main/comics_number");
+    game.Press(platform::Key::Backspace);
+    game.Tap("Main/play_comics");
+    game.WaitFor("Comics");
+}
+
+TEST(MainScreen, AScreenThatCannotBeBuiltLeadsBackHome) {
+    struct Broken final : UIBaseWindow<UIEstateScreenController> {
+        void Refresh() override {}
+        void Build() override { throw std::runtime_error("no art"); }
+    };
+    GameDriver game;
+    Entry::UI().Register<UIEstateScreenController, Broken>("Estate", WhenHidden::Destroy);
+    Entry::UI().Init(true);
+    Entry::UI().GetWindow<UIMainScreenController>();
+    game.ExpectError("no art");
+    game.AllowError("Can't create field");
+    game.TapWhenReady("Main/estate");
+    game.Step(3);
+    EXPECT_TRUE(game.CanTap("Main/play"));
 }
 
 TEST(MainScreen, CountsTheWaitDownOnThePlayButton) {
@@ -55,9 +86,8 @@ TEST(MainScreen, CountsTheWaitDownOnThePlayButton) {
         game.Advance(1s);
         EXPECT_EQ(game.TextOf("Main/play/level"), Format("00:{0:D2}", left - second));
     }
-    game.Advance(5s);
-    Entry::UI().Refresh();
-    EXPECT_EQ(game.TextOf("Main/play/level"), "2");
+    game.Advance(Seconds(left - 3));
+    EXPECT_EQ(game.TextOf("Main/play/level"), "2") << "the level is back without a new profile";
 }
 
 TEST(MainScreen, EveryWayHomeEndsOnACompleteUnlockedScreen) {

@@ -209,10 +209,10 @@ TEST(AvatarEditor, StaysOpenUntilTheServerAcceptsAndCopesWithOneAvatar) {
     Rename(game, "Robin");
     game.platform.device.reachable = false;
     game.Tap("ProfileIconChanger/save");
-    game.Advance(1s);
+    game.TapWhenReady("Inform/confirm");
     game.platform.device.reachable = true;
     EXPECT_EQ(game.StoredPlayer().nickname, "");
-    game.Tap("ProfileIconChanger/save");
+    game.TapWhenReady("ProfileIconChanger/save");
     game.WaitFor("Profile");
     EXPECT_EQ(game.StoredPlayer().nickname, "Robin");
 }

@@ -27,9 +27,10 @@ public:
     void Highlight(bool enable, int sortingOrder = 0);
     Node& FigureRenderer() const;
 
-private:
+protected:
     void Build() override;
 
+private:
     Routine Behave(Ref<Skeleton> animation);
     void RestartPulse();
 

@@ -31,8 +31,10 @@ public:
     void Highlight(bool enable, int sortingOrder = 0);
     void OnClick();
 
-private:
+protected:
     void Build() override;
+
+private:
     void Collect();
 
     Ref<VanityTapZone> _tapZoneButton;

@@ -18,11 +18,13 @@ public:
 
     void StartAnimation();
 
+protected:
+    void Awake() override;
+    void Start() override;
+
 private:
     struct Repertoire;
 
-    void Awake() override;
-    void Start() override;
     void Play(const Repertoire& repertoire, bool action);
 
     Ref<Skeleton> _animation;

@@ -12,6 +12,7 @@
 #include "game/server/connection_failure.h"
 #include "game/server/server_manager.h"
 #include "game/ui/localized_text.h"
+#include "game/ui/popup_weights.h"
 #include "game/ui/ui_inform_popup.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_popup_manager.h"
@@ -71,7 +72,7 @@ void UIEstateScreen::OnDestroy() {
 void UIEstateScreen::OfferUpgrade(Vanity& item) {
     const Ref<Vanity> offered = item;
     // The tap has hidden the item's pointer, which a refresh brings back.
-    Entry::Popups().ShowPopup(UIpopupType::VANITY_POPUP, offered, 1,
+    Entry::Popups().ShowPopup(UIpopupType::VANITY_POPUP, offered, weight::kOrdinary,
                               Guarded([this, offered](UIBasePopup&) { Upgrade(*offered); }),
                               Guarded([offered](UIBasePopup&) { offered->Refresh(); }));
 }
@@ -90,7 +91,7 @@ void UIEstateScreen::ShowList() {
 
 void UIEstateScreen::Upgrade(Vanity& item) {
     _upgrading = item;
-    Entry::UI().Lock();
+    Entry::UI().Lock(true);
     item.LockInteractable(true);
     item.Refresh();
     // The new look waits for the middle of the animation.

@@ -13,6 +13,7 @@ class LocalizedText;
 class SimpleButton;
 class Vanity;
 
+/// Opens the estate.
 class UIEstateScreenController final : public UIBaseController {
 protected:
     void InitWindow(Node& window) override;
@@ -27,7 +28,6 @@ public:
 
 protected:
     void Build() override;
-    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
@@ -38,7 +38,6 @@ private:
     void PickGold();
     void TellStory();
 
-    Ref<Node> _landscape;
     std::vector<Ref<Vanity>> _items;
     Ref<GoldenTree> _goldenTree;
     Ref<ComicsCharacter> _comicsCharacter;

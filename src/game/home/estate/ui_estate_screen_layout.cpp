@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <stdexcept>
 
 #include "engine/assets/template.h"
@@ -13,15 +12,34 @@
 #include "game/ui/sorting_orders.h"
 
 namespace keeneye {
+namespace {
+
+/// The colours along the top and the bottom edge of the landscape.
+constexpr Color kSky = Color::Hex(0x3FA4F2), kLawn = Color::Hex(0x6DBE48);
+
+/// Carries the backdrop on for a window of any shape: mirrored to both sides, and in plain colour above and below.
+void Surround(Node& screen, const Image& backdrop) {
+    constexpr float kOverlap = 2;  // Leaves no seam at any scale.
+    Node& beyond = screen.AddChild("surroundings", Stretch());
+    beyond.SetSiblingIndex(0);
+    beyond.Add<Shape>("sky", {{}, anchor::Left, anchor::TopRight}, {}, kSky);
+    beyond.Add<Shape>("lawn", {{}, anchor::BottomLeft, anchor::Right}, {}, kLawn);
+    const Vec2 size = backdrop.Root().Size;
+    for (const float side : {-1.f, 1.f}) {
+        beyond.Add<Image>("mirrored", At(side * (size.x - kOverlap), 0), size, backdrop.Sprite).Root().Scale.x = -1;
+    }
+}
+
+}  // namespace
 
 void UIEstateScreen::Build() {
-    kit::Backdrop(Root());
     const auto source = Entry::Resources().GetResource<Template>("estate_landscape");
-    _landscape = source ? source->Instantiate(Root()) : nullptr;
-    if (!_landscape) throw std::runtime_error("The estate has no landscape");
-    for (Vanity* item : _landscape->GetAllInChildren<Vanity>()) _items.emplace_back(item);
-    _goldenTree = Ref(_landscape->Find("golden_tree"))->AddComponent<GoldenTree>();
-    _comicsCharacter = Ref(_landscape->Find("comics_character"))->AddComponent<ComicsCharacter>();
+    const Ref<Node> landscape = source ? source->Instantiate(Root()) : nullptr;
+    if (!landscape) throw std::runtime_error("The estate has no landscape");
+    Surround(Root(), *Ref(Ref(landscape->Find("backdrop"))->Get<Image>()));
+    for (Vanity* item : landscape->GetAllInChildren<Vanity>()) _items.emplace_back(item);
+    _goldenTree = Ref(landscape->Find("golden_tree"))->AddComponent<GoldenTree>();
+    _comicsCharacter = Ref(landscape->Find("comics_character"))->AddComponent<ComicsCharacter>();
 
     Node& buttons = Root().AddChild("buttons", Stretch());
     buttons.SortingOrder = sorting::kEstateButtons;
@@ -33,14 +51,6 @@ void UIEstateScreen::Build() {
         kit::Button(buttons, "list", kit::Green, At(anchor::TopRight, -266, -84), {460, 108}, "estate_list", "hammer");
 
     guide::EstateScreen(Root(), *_goldenTree, *_backButton);
-}
-
-void UIEstateScreen::LateUpdate() {
-    // A window a little beyond the backdrop is filled by zooming in. Any more would push items off its edges.
-    constexpr Vec2 kBackdropSize{2560, 1440};
-    constexpr float kMostZoom = 1.06f;
-    const Vec2 excess = Root().LocalRect().Size() / kBackdropSize;
-    _landscape->Scale = Vec2(std::clamp(std::max(excess.x, excess.y), 1.f, kMostZoom));
 }
 
 }  // namespace keeneye

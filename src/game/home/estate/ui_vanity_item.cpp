@@ -4,6 +4,7 @@
 #include "game/frame/entry.h"
 #include "game/home/estate/vanity_grades.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/widgets/panels.h"
 
 namespace keeneye {
 
@@ -48,7 +49,7 @@ void UIVanityItem::Refresh() {
 }
 
 void UIVanityItem::SetState(VanityItemPanelType state) {
-    for (const auto& [panel, type] : _panels) panel->SetActive(type == state);
+    ShowPanelOf(_panels, state);
 }
 
 }  // namespace keeneye

@@ -30,9 +30,10 @@ public:
 
     const VanityData& Data() const { return _vanityData; }
 
-private:
+protected:
     void Build() override;
 
+private:
     std::vector<Ref<Image>> _vanityIcons;
     std::vector<VanityItemPanel> _panels;
     std::vector<Ref<LocalizedText>> _vanityName, _openedCount, _totalCount;

@@ -5,6 +5,7 @@
 #include "game/server/connection_failure.h"
 #include "game/server/server_manager.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/widgets/panels.h"
 
 namespace keeneye {
 
@@ -63,7 +64,7 @@ void UIVanityItemUpgrade::Refresh() {
 }
 
 void UIVanityItemUpgrade::SetPanels(VanityItemUpgradePanelType type) {
-    for (const VanityItemUpgradePanel& look : _panels) look.panel->SetActive(look.type == type);
+    ShowPanelOf(_panels, type);
 }
 
 }  // namespace keeneye

@@ -32,9 +32,10 @@ public:
 
     const VanityGrade& VanityGradeData() const { return _vanityGradeData; }
 
-private:
+protected:
     void Build() override;
 
+private:
     std::vector<VanityItemUpgradePanel> _panels;
     Ref<SimpleButton> _improveButton, _selectButton;
     Ref<LocalizedText> _title, _starsCost;

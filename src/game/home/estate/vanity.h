@@ -60,10 +60,11 @@ public:
     bool Covers(Vec2 point, const Rect& rect) const override;
     void OnPointerDown(const PointerEvent&) override { OnPressStart(); }
 
+protected:
+    void Build() override;
+
 private:
     static constexpr int kNoGrade = -1;
-
-    void Build() override;
 
     void FindData();
     void ShowGrade(int gradeIndex, bool keepsColor);

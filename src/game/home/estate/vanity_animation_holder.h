@@ -11,9 +11,10 @@ class VanityAnimationHolder final : public Component {
 public:
     void Hightlight(bool isHighlight, int order = 0, bool withShadow = false);
 
-private:
+protected:
     void Awake() override;
 
+private:
     std::vector<Ref<Node>> _renderers;
     std::vector<int> _initialOrders;
 };

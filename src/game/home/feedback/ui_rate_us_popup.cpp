@@ -8,6 +8,7 @@
 #include "game/home/feedback/ui_star_item.h"
 #include "game/server/server_manager.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/widgets/panels.h"
 #include "platform/device.h"
 #include "platform/services.h"
 #include "platform/settings.h"
@@ -37,7 +38,7 @@ void UIRateUsPopup::OnInit() {
 void UIRateUsPopup::SetState(RateState state) {
     const RateState before = std::exchange(_state, state);
     if (state == RateState::none || (state == RateState::feedback && before != RateState::rate)) return;
-    for (const UIRateUsPanel& panel : _panels) panel.panel->SetActive(panel.type == state);
+    ShowPanelOf(_panels, state);
     RefreshConfirmButton();
 }
 

@@ -11,6 +11,7 @@
 #include "game/home/league/ui_player_in_league.h"
 #include "game/ui/buttons.h"
 #include "game/ui/localized_text.h"
+#include "game/ui/widgets/panels.h"
 
 namespace keeneye {
 namespace {
@@ -27,6 +28,18 @@ std::string PointsShort(const PreviousLeague& season) {
     return std::to_string(std::int64_t{rivals[std::min(rivals.size(), kPromotedPlaces) - 1].Score} - season.Score);
 }
 
+std::string Describe(const PreviousLeague& season, LeagueChangePanelType result, int leagueId) {
+    const ILocalizationManager& locale = Entry::Locale();
+    if (result != LeagueChangePanelType::ChangeFail) {
+        return Format(locale.Get("league_change_description_success"), season.Place, leagueId);
+    }
+    // Nobody moves up from the highest league, so there is no place to have fallen short of.
+    if (std::ranges::none_of(Entry::Content().League, [&](const LeagueData& other) { return other.Id > leagueId; })) {
+        return Format(locale.Get("league_change_description_top"), season.Place);
+    }
+    return Format(locale.Get("league_change_description_fail"), season.Place, leagueId, PointsShort(season));
+}
+
 }  // namespace
 
 void UILeagueChangePopup::OnInit() {
@@ -40,18 +53,14 @@ void UILeagueChangePopup::OnInit() {
 
 void UILeagueChangePopup::SetPanels(LeagueChangePanelType type) {
     const bool failed = type == LeagueChangePanelType::ChangeFail;
-    for (const LeagueChangePanel& look : _panels) look.panel->SetActive(look.type == type);
+    ShowPanelOf(_panels, type);
     _buttonText->SetLocalizationKey(failed ? "ok_label" : "fine");
     _resultTitle->SetLocalizationKey(failed ? "league_change_fail" : "league_change_success");
 }
 
 void UILeagueChangePopup::ShowResult() {
-    const ILocalizationManager& locale = Entry::Locale();
     const int leagueId = CurrentLeagueId();
-    _resultDescription->SetText(
-        _data.panelType == LeagueChangePanelType::ChangeFail
-            ? Format(locale.Get("league_change_description_fail"), _season.Place, leagueId, PointsShort(_season))
-            : Format(locale.Get("league_change_description_success"), _season.Place, leagueId));
+    _resultDescription->SetText(Describe(_season, _data.panelType, leagueId));
     const LeagueData* league = Entry::Content().FindLeague(leagueId);
     _emblem->Show(league ? league->Order : 0);
 

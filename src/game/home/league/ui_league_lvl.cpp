@@ -3,6 +3,7 @@
 #include "game/home/league/league_emblem.h"
 #include "game/home/league/leagues.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/widgets/panels.h"
 
 namespace keeneye {
 
@@ -40,7 +41,7 @@ void UILeagueLvl::SetState(const LeagueData& data) {
     using enum LeagueLvlPanelType;
     const int current = CurrentLeagueId();
     const LeagueLvlPanelType state = data.Id == current ? Current : data.Id < current ? Past : Locked;
-    for (const LeagueLblPanel& look : _panelsList) look.panel->SetActive(look.type == state);
+    ShowPanelOf(_panelsList, state);
     _lock->SetActive(state == Locked);
 }
 

@@ -4,6 +4,7 @@
 #include "game/frame/entry.h"
 #include "game/home/league/leagues.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/widgets/panels.h"
 
 namespace keeneye {
 namespace {
@@ -55,7 +56,7 @@ void UILeagueReward::Refresh(LeagueRewardState state, LeagueRewardPanelType pane
     _vanityIcon->Tint = kWhite.WithAlpha(kPreviewAlpha);
     _vanityName->SetText({});
     if (item) _vanityName->SetLocalizationKey(item->Title);
-    for (const LeagueRewardPanel& look : _panels) look.panel->SetActive(look.type == panelType);
+    ShowPanelOf(_panels, panelType);
 }
 
 }  // namespace keeneye

@@ -4,8 +4,8 @@
 #include <map>
 
 #include "game/data/content.h"
+#include "game/frame/entry.h"
 #include "game/frame/localization_manager.h"
-#include "game/frame/utilities.h"
 #include "game/home/league/league_emblem.h"
 #include "game/home/league/leagues.h"
 #include "game/home/league/ui_league_lvl.h"
@@ -14,6 +14,7 @@
 #include "game/ui/buttons.h"
 #include "game/ui/localized_text.h"
 #include "game/ui/ui_manager.h"
+#include "game/ui/widgets/time_left.h"
 
 namespace keeneye {
 
@@ -26,7 +27,8 @@ void UILeagueScreen::Initialize(UILeagueScreenController* controller) {
     BindButtons();
     ShowLadder();
     ShowSeason();
-    StartTimer();
+    const std::optional<CurrentLeague>& season = Entry::Content().Profile.League.Current;
+    ShowTimeLeft(*_timer, season ? season->SeconsToEnd : 0);
     Entry::Locale().OnLocalizationLanguageChanged.Subscribe(*this, [this] { ShowSeason(); });
 }
 
@@ -67,13 +69,6 @@ void UILeagueScreen::ShowSeason() {
     const LeagueData* league = Entry::Content().FindLeague(season.LeagueId);
     _leagueTitle->SetText(Format(Entry::Locale().Get("league_title"), league ? std::to_string(league->Order) : ""));
     _emblem->Show(league ? league->Order : 0);
-}
-
-void UILeagueScreen::StartTimer() {
-    const std::optional<CurrentLeague>& season = Entry::Content().Profile.League.Current;
-    _timerValue = season ? season->SeconsToEnd : 0;
-    _timer->SetText(TimeSpanUtil::GetHoursAndMinutes(_timerValue));
-    tween::Every(*this, 1s, [this] { _timer->SetText(TimeSpanUtil::GetHoursAndMinutes(--_timerValue)); }).InRealTime();
 }
 
 }  // namespace keeneye

@@ -34,7 +34,6 @@ private:
     void BindButtons();
     void ShowLadder();
     void ShowSeason();
-    void StartTimer();
 
     Ref<SimpleButton> _closeButton;
     Ref<Node> _lvlTransform;
@@ -43,8 +42,6 @@ private:
     Ref<SimpleButton> _tooltipButton, _tooltipShadow;
     Ref<LocalizedText> _leagueTitle;
     Ref<LeagueEmblem> _emblem;
-    /// Seconds.
-    int _timerValue = 0;
 };
 
 }  // namespace keeneye

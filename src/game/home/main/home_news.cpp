@@ -53,6 +53,10 @@ Routine CheckRewards() {
 
 void TakeRewards(RewardType type) {
     Entry::LogFormat(LogErrorType::Debug, "Auto take reward with type {0}", NameOf(type));
+    ClaimRewards(type);
+}
+
+void ClaimRewards(RewardType type) {
     for (const RewardData& reward : Entry::Content().Profile.Rewards) {
         if (reward.Type != type) continue;
         for (const RewardPosition& position : reward.Positions) {

@@ -10,6 +10,8 @@ namespace keeneye {
 /// Claims a finished quest day once the quests popup has shown its coins, and league rewards right away.
 Routine CheckRewards();
 /// Counts the coins of every waiting reward of that type towards the quests, and has the server pay it.
+void ClaimRewards(RewardType type);
+/// The same, with a line in the log.
 void TakeRewards(RewardType type);
 
 /// Shows the last season's result, once, when the tutorials are over.

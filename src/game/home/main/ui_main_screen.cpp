@@ -25,6 +25,7 @@
 #include "game/tutorial/guided_screens.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/popup_weights.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_popup_manager.h"
 #include "game/ui/widgets/gestures.h"
@@ -43,6 +44,12 @@ int HomeProgress() {
 
 void OpenOwnProfile(MenuTab tab) {
     Entry::Popups().ShowPopup(UIpopupType::PROFILE_POPUP, ProfilePopupInfo{tab, PlayerProfile(), true});
+}
+
+/// A screen that can't be built, for want of its art, leads straight back rather than to an empty window.
+template <class TController>
+void Visit() {
+    if (!Entry::UI().GetWindow<TController>()) Entry::UI().GetWindow<UIMainScreenController>();
 }
 
 }  // namespace
@@ -76,11 +83,11 @@ void UIMainScreen::BindButtons() {
     _adButton->Initialize("tap_click", [] { Entry::Ads().ShowRewardedVideo(AdsType::MainMenu); });
     _profileButton->Initialize("open_set_window", [] { OpenOwnProfile(MenuTab::PROFILE); });
     _settingsButton->Initialize("open_set_window", [] { OpenOwnProfile(MenuTab::SETTINGS); });
-    _leagueButton->Initialize("tap_click", [] { Entry::UI().GetWindow<UILeagueScreenController>(); });
+    _leagueButton->Initialize("tap_click", Visit<UILeagueScreenController>);
     _playComicsButton->Initialize([this] {
         if (const auto number = cells::TryInteger(_comicsInputField->Text())) Entry::Comics().StartComics(*number);
     });
-    _estateButton->Initialize("tap_click", [] { Entry::UI().GetWindow<UIEstateScreenController>(); });
+    _estateButton->Initialize("tap_click", Visit<UIEstateScreenController>);
 }
 
 void UIMainScreen::SettleIn() {
@@ -155,6 +162,9 @@ Routine UIMainScreen::StartTimer(Seconds waitFor) {
         kit::Pulse(*_currentLevelValue, [show, left] { show(left); });
         co_await Wait(1s);
     }
+    // The next profile, and the refresh that comes with it, may be half a minute away.
+    _timerRoutineRunning = false;
+    RefreshLevel();
 }
 
 void UIMainScreen::ShowCurrentRoom() {
@@ -198,8 +208,8 @@ void UIMainScreen::OpenGifts() {
         _currentRoomView->StartRoutine(_currentRoomView->AnimateGift(girlId, giftId));
     };
     Entry::Popups().ShowPopup(UIpopupType::GIFTS,
-                              GiftsPopupInfo{_currentRoomView->CashedRoomData().Girls, Guarded(flyIn)}, 1, nullptr,
-                              Guarded([this](UIBasePopup&) { Refresh(); }));
+                              GiftsPopupInfo{_currentRoomView->CashedRoomData().Girls, Guarded(flyIn)},
+                              weight::kOrdinary, nullptr, Guarded([this](UIBasePopup&) { Refresh(); }));
 }
 
 }  // namespace keeneye

@@ -61,7 +61,6 @@ private:
     int _currentRoomIndex = 0;
     Ref<RoomView> _currentRoomView;
     int _shownProgress = 0;
-    /// Stays set when the countdown has run out, until a refresh finds no wait left.
     bool _timerRoutineRunning = false;
 };
 

@@ -20,18 +20,18 @@ void UIMoneyboxPopup::BreakOpen() {
     const Moneybox box = Moneybox::OfPlayer();
     if (!box.IsFull()) return;
 
-    auto showEmptied = Guarded([this, box] {
-        ShowBox();
-        tween::Punch(*_pigIcon, _pigIcon->Root().Scale, Vec2(0.2f), 0.5s);
-        Entry::Tooltips().ShowIncomeTooltip(Format("+{0}", box.Coins), kit::SpriteOf("coin"));
-    });
+    const auto onAnswer = [self = Ref(this), coins = box.Coins] {
+        Entry::UI().Lock(false);
+        if (self.IsAlive()) self->OnEmptied(coins);
+    };
     Entry::UI().Lock(true);
-    Entry::Server().GetMoneyboxGold(
-        [showEmptied]() mutable {
-            Entry::UI().Lock(false);
-            showEmptied();
-        },
-        ShowConnectionFailure);
+    Entry::Server().GetMoneyboxGold(onAnswer, ShowConnectionFailure);
+}
+
+void UIMoneyboxPopup::OnEmptied(int coins) {
+    ShowBox();
+    tween::Punch(*_pigIcon, _pigIcon->Root().Scale, Vec2(0.2f), 0.5s);
+    Entry::Tooltips().ShowIncomeTooltip(Format("+{0}", coins), kit::SpriteOf("coin"));
 }
 
 void UIMoneyboxPopup::ShowBox() {

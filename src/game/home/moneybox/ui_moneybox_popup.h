@@ -19,6 +19,7 @@ protected:
 
 private:
     void BreakOpen();
+    void OnEmptied(int coins);
     void ShowBox();
 
     Ref<SimpleButton> _closeButton, _openButton;

@@ -7,6 +7,7 @@
 #include "game/frame/entry.h"
 #include "game/frame/localization_manager.h"
 #include "game/media/sound_manager.h"
+#include "game/server/connection_failure.h"
 #include "game/server/server_manager.h"
 #include "game/ui/buttons.h"
 #include "game/ui/widgets/gestures.h"
@@ -90,7 +91,7 @@ float UIProfileIconChanger::OffsetOfSelection() const {
 
 void UIProfileIconChanger::Save() {
     const auto icon = _currentProifleIcon ? std::optional(_currentProifleIcon->ResourceID()) : std::nullopt;
-    Entry::Server().ChangeProfileData(icon, _nickname, Guarded([this] { OnConfirm(); }));
+    Entry::Server().ChangeProfileData(icon, _nickname, Guarded([this] { OnConfirm(); }), ShowConnectionFailure);
 }
 
 }  // namespace keeneye

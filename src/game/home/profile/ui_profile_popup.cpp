@@ -7,6 +7,7 @@
 #include "game/home/profile/ui_profile_icon_changer.h"
 #include "game/home/profile/ui_settings_tab.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/popup_weights.h"
 #include "game/ui/sorting_orders.h"
 #include "game/ui/ui_popup_manager.h"
 #include "game/ui/widgets/ui_profile_icon.h"
@@ -15,8 +16,6 @@
 namespace keeneye {
 namespace {
 
-/// What this popup opens takes its place until it is closed.
-constexpr int kSubPopupWeight = 2;
 constexpr float kOtherTabAlpha = 0.5f;
 
 }  // namespace
@@ -24,7 +23,7 @@ constexpr float kOtherTabAlpha = 0.5f;
 void UIProfilePopup::OnInit() {
     _info = Data<ProfilePopupInfo>();
     _feedbackButton->Initialize("tap_click",
-                                [] { Entry::Popups().ShowPopup(UIpopupType::FEEDBACK, {}, kSubPopupWeight); });
+                                [] { Entry::Popups().ShowPopup(UIpopupType::FEEDBACK, {}, weight::kOverProfile); });
     _closeButton->Initialize("close_set_window", [this] { OnCancel(); });
     if (_info.isRealUser) {
         for (const auto& button : _changeIconButtons) button->Initialize("tap_click", [this] { OpenIconChanger(); });
@@ -74,7 +73,7 @@ void UIProfilePopup::ShowTab(MenuTab tab) {
 void UIProfilePopup::OpenIconChanger() {
     const ProfileData& profile = Entry::Content().Profile;
     Entry::Popups().ShowPopup(UIpopupType::PROFILE_ICON_CHANGER, IconChangerPopupData{profile.Nickname, profile.Icon},
-                              kSubPopupWeight, Guarded([this](UIBasePopup&) { Refresh(); }), nullptr, 0s,
+                              weight::kOverProfile, Guarded([this](UIBasePopup&) { Refresh(); }), nullptr, 0s,
                               sorting::kAvatarEditor);
 }
 

@@ -1,6 +1,7 @@
 #include "game/home/quests/quest_manager.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "game/data/content.h"
 #include "game/frame/entry.h"
@@ -12,7 +13,8 @@ void QuestManager::IncrementGoal(QuestGoalType type, int progress) {
     if (!_isInited) return;
     for (const QuestGoalPtr& goal : Entry::Content().Profile.Quest.Goals) {
         if (goal->Type != type || !goal->Active || goal->CurrentProgress >= goal->MaxProgress) continue;
-        goal->CurrentProgress = std::min(goal->CurrentProgress + progress, goal->MaxProgress);
+        goal->CurrentProgress =
+            static_cast<int>(std::min<std::int64_t>(std::int64_t{goal->CurrentProgress} + progress, goal->MaxProgress));
         Entry::Server().UpdateQuestGoal(goal->Id, progress);
     }
 }

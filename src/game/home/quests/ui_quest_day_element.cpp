@@ -6,6 +6,7 @@
 #include "game/frame/entry.h"
 #include "game/frame/localization_manager.h"
 #include "game/ui/localized_text.h"
+#include "game/ui/widgets/panels.h"
 
 namespace keeneye {
 namespace {
@@ -25,7 +26,7 @@ void UIQuestDayElement::Init(const keeneye::QuestData& day) {
 }
 
 void UIQuestDayElement::ShowPanel(QuestStatus status) {
-    for (const QuestDayElementPanel& panel : _panels) panel.panel->SetActive(panel.type == status);
+    ShowPanelOf(_panels, status);
 }
 
 Routine UIQuestDayElement::ClaimAnimation() {

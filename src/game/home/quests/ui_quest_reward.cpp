@@ -7,6 +7,7 @@
 #include "game/frame/localization_manager.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/tooltips/tooltip_manager.h"
+#include "game/ui/widgets/panels.h"
 
 namespace keeneye {
 namespace {
@@ -60,7 +61,7 @@ void UIQuestReward::Refresh(QuestGoalPtr goal) {
 }
 
 void UIQuestReward::SetPanels(QuestRewardPanelType type) {
-    for (const QuestRewardPanel& panel : _panels) panel.panel->SetActive(panel.type == type);
+    ShowPanelOf(_panels, type);
 }
 
 }  // namespace keeneye

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/tween/tween.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/data/content.h"
-#include "game/frame/utilities.h"
+#include "game/frame/entry.h"
 #include "game/home/quests/ui_quest_day_element.h"
 #include "game/home/quests/ui_quest_element.h"
 #include "game/match/gameplay_manager.h"
@@ -13,6 +14,7 @@
 #include "game/ui/localized_text.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_progress_bar.h"
+#include "game/ui/widgets/time_left.h"
 
 namespace keeneye {
 namespace {
@@ -30,7 +32,7 @@ void UIQuestsPopup::OnInit() {
     for (const QuestGoalPtr& goal : Entry::Content().Profile.Quest.Goals) {
         _questElementTransform->Add<UIQuestElement>(Format("goal_{0}", goal->Id), {}, UIQuestElement::kSize).Init(goal);
     }
-    StartTimer();
+    ShowTimeLeft(*_timer, Entry::Content().Profile.Quest.RemainSeconds);
     Refresh();
 }
 
@@ -44,12 +46,6 @@ void UIQuestsPopup::FillCalendar() {
     calendar.Get<LayoutGroup>()->Rebuild();
     const float elapsed = static_cast<float>(Entry::Content().Profile.Quest.CurrentDay - 1) / kCalendarDays;
     _scrollRect->SetOffset(std::clamp(elapsed, 0.f, 1.f) * _scrollRect->MaxOffset());
-}
-
-void UIQuestsPopup::StartTimer() {
-    _timerValue = Entry::Content().Profile.Quest.RemainSeconds;
-    _timer->SetText(TimeSpanUtil::GetHoursAndMinutes(_timerValue));
-    tween::Every(*this, 1s, [this] { _timer->SetText(TimeSpanUtil::GetHoursAndMinutes(--_timerValue)); }).InRealTime();
 }
 
 void UIQuestsPopup::Refresh() {

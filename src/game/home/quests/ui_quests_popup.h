@@ -28,7 +28,6 @@ protected:
 
 private:
     void FillCalendar();
-    void StartTimer();
     void Play();
     Routine Claim(int amount, Action onComplete);
     Ref<UIQuestDayElement> CurrentTile() const;
@@ -41,8 +40,6 @@ private:
     Ref<UIProgressBar> _daysProgress;
     std::vector<Ref<UIQuestDayElement>> _questsDayList;
 
-    /// Seconds left of the quest day.
-    int _timerValue = 0;
     int _balanceValue = 0;
     bool _animationPlaying = false;
 };
