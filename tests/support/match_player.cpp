@@ -7,7 +7,7 @@
 #include "game/data/level_data.h"
 #include "game/match/gameplay_manager.h"
 #include "game/match_ui/screen/picture/ui_picture.h"
-#include "game/match_ui/screen/published_match.h"
+#include "game/match/state/round_state.h"
 
 namespace keeneye {
 

@@ -6,7 +6,7 @@
 #include "game/match/match_views.h"
 #include "game/match/state/game_user.h"
 #include "game/match_ui/screen/picture/ui_difference.h"
-#include "game/match_ui/screen/published_match.h"
+#include "game/match/state/round_state.h"
 #include "game/server/server_manager.h"
 #include "game/tutorial/pointers.h"
 #include "game/tutorial/tutorial_manager.h"

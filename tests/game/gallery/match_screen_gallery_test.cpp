@@ -1,6 +1,6 @@
 #include "game/gallery/gallery.h"
 #include "game/match/match_views.h"
-#include "game/match_ui/screen/published_match.h"
+#include "game/match/state/level_state.h"
 #include "support/match_player.h"
 
 namespace keeneye {

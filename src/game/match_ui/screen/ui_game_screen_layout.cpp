@@ -7,7 +7,7 @@
 #include "game/match_ui/screen/hud/ui_gameplay_stars.h"
 #include "game/match_ui/screen/picture/ui_picture_animation.h"
 #include "game/match_ui/screen/picture/ui_picture_holder.h"
-#include "game/match_ui/screen/published_match.h"
+#include "game/match/state/level_state.h"
 #include "game/match_ui/screen/scoreboard/ui_rank_manager.h"
 #include "game/match_ui/screen/scoreboard/ui_score_element.h"
 #include "game/match_ui/screen/ui_game_screen.h"

@@ -1,7 +1,7 @@
 #include "game/match_ui/screen/hud/footer_picture_progress.h"
 
 #include "game/match/participant_id.h"
-#include "game/match_ui/screen/published_match.h"
+#include "game/match/state/round_state.h"
 #include "game/match_ui/screen/scoreboard/ui_stage_progress.h"
 #include "game/ui/kit/kit.h"
 

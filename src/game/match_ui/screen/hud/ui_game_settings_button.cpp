@@ -2,7 +2,7 @@
 
 #include "game/data/content.h"
 #include "game/frame/entry.h"
-#include "game/match_ui/screen/published_match.h"
+#include "game/match_ui/screen/leave_match.h"
 #include "game/media/sound_manager.h"
 #include "game/ui/kit/kit.h"
 

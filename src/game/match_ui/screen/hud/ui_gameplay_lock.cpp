@@ -2,7 +2,7 @@
 
 #include "game/frame/entry.h"
 #include "game/frame/localization_manager.h"
-#include "game/match_ui/screen/published_match.h"
+#include "game/match/state/round_state.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/sorting_orders.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/json.h"
 #include "game/frame/entry.h"
 #include "game/match_ui/screen/picture/hint_effect.h"
-#include "game/match_ui/screen/published_match.h"
+#include "game/match/state/level_state.h"
 #include "game/media/sound_manager.h"
 #include "game/media/visual_effect_manager.h"
 #include "game/ui/kit/kit.h"

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "game/match/state/level_state.h"
-#include "game/match/state/round_state.h"
 #include "game/ui/ui_popup_type.h"
 
 namespace keeneye {

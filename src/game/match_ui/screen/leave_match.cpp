@@ -1,4 +1,4 @@
-#include "game/match_ui/screen/published_match.h"
+#include "game/match_ui/screen/leave_match.h"
 
 #include "game/frame/entry.h"
 #include "game/match/gameplay_manager.h"
