@@ -6,8 +6,8 @@
 #include "engine/scene/scene.h"
 #include "game/data/level_data.h"
 #include "game/match/gameplay_manager.h"
-#include "game/match_ui/screen/picture/ui_picture.h"
 #include "game/match/state/round_state.h"
+#include "game/match_ui/screen/picture/ui_picture.h"
 
 namespace keeneye {
 

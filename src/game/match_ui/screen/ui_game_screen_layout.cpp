@@ -1,3 +1,4 @@
+#include "game/match/state/level_state.h"
 #include "game/match_ui/screen/hud/footer_picture_progress.h"
 #include "game/match_ui/screen/hud/picture_counter.h"
 #include "game/match_ui/screen/hud/quest_strip.h"
@@ -7,7 +8,6 @@
 #include "game/match_ui/screen/hud/ui_gameplay_stars.h"
 #include "game/match_ui/screen/picture/ui_picture_animation.h"
 #include "game/match_ui/screen/picture/ui_picture_holder.h"
-#include "game/match/state/level_state.h"
 #include "game/match_ui/screen/scoreboard/ui_rank_manager.h"
 #include "game/match_ui/screen/scoreboard/ui_score_element.h"
 #include "game/match_ui/screen/ui_game_screen.h"
