@@ -22,6 +22,20 @@ void Collect(Json& value, std::vector<Json*>& all) {
     for (Json& inner : value) Collect(inner, all);
 }
 
+/// Gives every member that has the name of `model` its value. Of a list's records, often only one is looked at.
+void SpreadToNamesakes(const Json& model, const std::vector<Json*>& all) {
+    for (const Json* parent : all) {
+        if (!parent->is_object()) continue;
+        for (const auto& [name, member] : parent->get_ref<const Json::object_t&>()) {
+            if (&member != &model) continue;
+            for (Json* other : all) {
+                if (other->contains(name) && (*other)[name].is_number()) (*other)[name] = Json(model);
+            }
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 Mutator::Mutator(std::vector<std::string> seeds, std::vector<std::string> words)
@@ -65,6 +79,9 @@ bool Mutator::ChangeJson(std::string& text) {
         Json& value = *OneOf(all);
         if (value.is_string() && Below(2) == 0) {
             value = Json(*OneOf(all));  // Most texts are names, and one that is in use goes further than a new one.
+        } else if (value.is_number() && Below(3) == 0) {
+            value = json::Parse(OneOf(kNumbers));
+            SpreadToNamesakes(value, all);
         } else {
             ChangeValue(value);
         }

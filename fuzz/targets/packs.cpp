@@ -179,8 +179,12 @@ public:
             // Of those that differ only in their names and numbers, such as the girls, one is enough.
             if (!kinds.insert(KindOf(entry, source)).second || entry.ends_with(".skeleton")) continue;
             std::vector<Line> lines{{entry, source}};
-            const std::string skeleton = path(entry).replace_extension(".skeleton");
-            if (_sources.contains(skeleton)) lines.push_back({skeleton, _sources[skeleton]});
+            const std::vector<std::string> pieces = StringUtil::Split(source, '"');
+            for (const std::string& name : std::set(pieces.begin(), pieces.end())) {
+                const auto skeleton = _sources.find(name + ".skeleton");
+                if (skeleton != _sources.end() && entry.ends_with(".template"))
+                    lines.push_back({skeleton->first, skeleton->second});
+            }
             seeds.push_back(WriteLines(lines));
         }
         return seeds;
