@@ -32,10 +32,6 @@ void Collect(const Node& below, std::string_view path, std::vector<Node*>& found
     }
 }
 
-std::string PathOf(const Node& node) {
-    return node.Parent() ? PathOf(*node.Parent()) + "/" + node.Name : "";
-}
-
 PointerTarget* TargetAtMiddleOf(const Node& node) {
     return Engine::Current().Scene().HitTest(node.WorldRect().Center());
 }
@@ -54,12 +50,12 @@ std::string ShotsFolder() {
     return BuildFolder() / "shots";
 }
 
+std::string PathOf(const Node& node) {
+    return node.Parent() ? PathOf(*node.Parent()) + "/" + node.Name : "";
+}
+
 SceneDriver::~SceneDriver() {
-    const std::vector<std::string> kFaultyWarnings{"Can't find localization", "Can't find data", "Malformed format"};
-    std::vector<std::string> faults = platform.console.Errors();
-    for (const std::string& warning : platform.console.Lines(platform::Severity::Warning)) {
-        if (HoldsAny(warning, kFaultyWarnings)) faults.push_back(warning);
-    }
+    std::vector<std::string> faults = ConsoleFaults();
     for (const std::string& expected : _expectedErrors) {
         if (std::ranges::none_of(faults, [&](const std::string& fault) { return HoldsAny(fault, {expected}); })) {
             ADD_FAILURE() << "An expected error did not come: " << expected;
@@ -200,6 +196,15 @@ std::vector<std::string> SceneDriver::OverflowingLabels() const {
             overflowing.push_back(PathOf(*label) + ": " + label->Text);
     }
     return overflowing;
+}
+
+std::vector<std::string> SceneDriver::ConsoleFaults() const {
+    const std::vector<std::string> kFaultyWarnings{"Can't find localization", "Can't find data", "Malformed format"};
+    std::vector<std::string> faults = platform.console.Errors();
+    for (const std::string& warning : platform.console.Lines(platform::Severity::Warning)) {
+        if (HoldsAny(warning, kFaultyWarnings)) faults.push_back(warning);
+    }
+    return faults;
 }
 
 void SceneDriver::Point(Phase phase, Vec2 position) {

@@ -16,6 +16,8 @@ namespace keeneye {
 /// "build/content" and "build/shots", found from the test executable.
 std::string ContentFolder();
 std::string ShotsFolder();
+/// The names from the root down to the node, such as "/Entry/UIManager/popups".
+std::string PathOf(const Node& node);
 
 /// Plays whatever the running engine holds as a player would: on a virtual clock, through the real input path.
 ///
@@ -72,6 +74,8 @@ public:
     /// The shown labels that do not fit their boxes, each as "node: text".
     std::vector<std::string> OverflowingLabels() const;
 
+    /// The errors on the console, and its warnings of what was missing.
+    std::vector<std::string> ConsoleFaults() const;
     /// Console errors that hold this text are part of the test, and at least one must come.
     void ExpectError(std::string text) { _expectedErrors.push_back(std::move(text)); }
     /// The same, but none need come.

@@ -19,6 +19,7 @@ public:
     /// Steps the routines that wait for the end of the frame, and frees those that are over.
     void EndFrame();
     void Clear();
+    std::size_t Count() const { return _routines.size(); }
 
 private:
     void StepReady(bool endOfFrame);

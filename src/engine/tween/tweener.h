@@ -49,6 +49,7 @@ public:
     void KillAll(const Object& owner);
     void Update();
     void Clear();
+    std::size_t Count() const { return _tweens.size(); }
 
 private:
     std::vector<std::shared_ptr<TweenState>> _tweens;

@@ -36,7 +36,6 @@ namespace {
 constexpr float kRareMatchChance = 0.1f;
 constexpr Seconds kSleepTimeoutAtHome = 120s;
 constexpr Seconds kReportDelay = 1s;
-constexpr Seconds kLongestWaitForReport = 5s;
 constexpr float kBotPaceWhileShopping = 0.25f;
 constexpr int kShopOpenedForHint = 2;
 
@@ -100,9 +99,9 @@ void GameplayManager::Abort() {
 }
 
 Routine GameplayManager::StartOnCurrentLevel() {
-    // Until the last match's report is answered, the profile still names the level that was just played.
-    const Seconds deadline = Time::Real() + kLongestWaitForReport;
-    co_await WaitUntil([&] { return !_reporting || Time::Real() >= deadline; });
+    // Until the last match's report is answered, the profile still names the level that was just played. However
+    // long that takes, the request for opponents would be queued behind it.
+    co_await WaitUntil([this] { return !_reporting; });
 
     const ProfileData& profile = Entry::Content().Profile;
     const LevelPtr level = profile.CurrentLevel();

@@ -24,6 +24,8 @@ struct ProcessQueueData {
     Action onFailed;
     /// The body and the answer hold tokens, and stay out of every log.
     bool isSecret = false;
+    /// False for the steps up to signing in.
+    bool needsSession = true;
     /// Set when the queue fires the request; it frees the queue for the next one.
     Action requestEndedCallback;
     /// Lets the sender count the requests that are not over yet.

@@ -54,7 +54,10 @@ void ServerManager::GetClientVersionAndCountryCode(VersionCallback callback, Act
     const auto onSuccess = [callback](const ClientVersionResponse& answer) {
         Call(callback, answer.client_version, answer.country_code);
     };
-    Send(Get("/api/version/", UnlessRefused<ClientVersionResponse>(onSuccess, onFailed), onFailed));
+    ProcessQueueData request =
+        Get("/api/version/", UnlessRefused<ClientVersionResponse>(onSuccess, onFailed), onFailed);
+    request.needsSession = false;
+    Send(std::move(request));
 }
 
 Routine ServerManager::Connect(ConnectCallback callback, Action onFailed) {
@@ -121,6 +124,7 @@ Routine ServerManager::ConnectStart(ConnectCallback callback, Action onFailed) {
     };
     ProcessQueueData request = Post<ConnectResponse>("/api/auth/firebase/", body, onAnswer, onFailed);
     request.isSecret = true;
+    request.needsSession = false;
     AddToQueue(std::move(request));
 }
 

@@ -17,7 +17,6 @@
 namespace keeneye {
 
 namespace platform {
-struct HttpRequest;
 struct HttpResponse;
 }  // namespace platform
 class AuthManager;
@@ -159,7 +158,7 @@ private:
     void Fail(Action onFailed);
     Routine Pump(std::shared_ptr<QueueResolver> queue);
     Routine Transfer(ProcessQueueData request);
-    platform::HttpRequest Authorized(std::string url) const;
+    const std::string& SessionToken() const;
     bool IsError(const ProcessQueueData& request, const platform::HttpResponse& answer);
     void HandleAnswer(const ProcessQueueData& request, const std::string& text);
     std::string ForLog(const ProcessQueueData& request, std::string answerText) const;
@@ -182,6 +181,9 @@ private:
     std::shared_ptr<QueueResolver> _queueResolver;
     std::shared_ptr<AuthManager> _authManager;
     std::optional<ServerDataOld> _serverData;
+    struct {
+        std::string url, token;
+    } _lastSession;
     RoutineHandle _sync;
     Seconds _lastUpdateTime{0};
     std::uint64_t _postsAnswered = 0;

@@ -29,6 +29,12 @@ std::string FireLine(const ProcessQueueData& request, std::string_view stage) {
     return (IsPost(request) ? "Post " : "Get ") + std::string(stage) + " " + request.path;
 }
 
+HttpRequest Authorized(std::string url, const std::string& token) {
+    HttpRequest request{.url = std::move(url), .headers = {{"Content-Type", "application/json"}}};
+    if (!token.empty()) request.headers.emplace_back("Authorization", "Bearer " + token);
+    return request;
+}
+
 }  // namespace
 
 ServerManager::ServerManager() : _waitingPosts(std::make_shared<bool>()), _waitingProfiles(std::make_shared<bool>()) {}
@@ -36,6 +42,7 @@ ServerManager::ServerManager() : _waitingPosts(std::make_shared<bool>()), _waiti
 ServerManager::~ServerManager() = default;
 
 void ServerManager::Init() {
+    if (_serverData && !_serverData->AccessToken.empty()) _lastSession = {URL, _serverData->AccessToken};
     _serverData.emplace();
     Entry::Log(std::string("Server type: ") + (ServerType == ServerURL::Test ? "Test" : "Production"));
     Clear();
@@ -63,7 +70,8 @@ bool ServerManager::FacebookAuthorized() const {
 }
 
 Routine ServerManager::MakeRequest(std::string url, std::function<void(const HttpResponse&)> onSuccess, Action onFail) {
-    const HttpResponse answer = co_await WebRequest(Authorized(std::move(url)));
+    const HttpResponse answer =
+        co_await WebRequest(Authorized(std::move(url), _serverData ? _serverData->AccessToken : ""));
     if (!answer.IsNetworkError()) {
         Call(onSuccess, answer);
         co_return;
@@ -106,7 +114,7 @@ Routine ServerManager::Pump(std::shared_ptr<QueueResolver> queue) {
 }
 
 Routine ServerManager::Transfer(ProcessQueueData request) {
-    HttpRequest http = Authorized(URL + request.path);
+    HttpRequest http = Authorized(URL + request.path, request.needsSession ? SessionToken() : _serverData->AccessToken);
     if (IsPost(request)) http.method = HttpRequest::Method::Post;
     http.body = request.body;
     const HttpResponse answer = co_await WebRequest(std::move(http));
@@ -121,12 +129,10 @@ Routine ServerManager::Transfer(ProcessQueueData request) {
     }
 }
 
-HttpRequest ServerManager::Authorized(std::string url) const {
-    HttpRequest request{.url = std::move(url), .headers = {{"Content-Type", "application/json"}}};
-    if (_serverData && !_serverData->AccessToken.empty()) {
-        request.headers.emplace_back("Authorization", "Bearer " + _serverData->AccessToken);
-    }
-    return request;
+/// A reload signs in anew. Until it has, what is left over from before goes out on the old session.
+const std::string& ServerManager::SessionToken() const {
+    const std::string& current = _serverData->AccessToken;
+    return current.empty() && _lastSession.url == URL ? _lastSession.token : current;
 }
 
 bool ServerManager::IsError(const ProcessQueueData& request, const HttpResponse& answer) {
@@ -161,7 +167,7 @@ void ServerManager::HandleAnswer(const ProcessQueueData& request, const std::str
 std::string ServerManager::ForLog(const ProcessQueueData& request, std::string answerText) const {
     constexpr std::string_view kHidden = "(hidden)";
     if (request.isSecret) return std::string(kHidden);
-    const std::string& token = _serverData->AccessToken;
+    const std::string& token = SessionToken();
     if (token.empty()) return answerText;
     for (auto at = answerText.find(token); at != std::string::npos; at = answerText.find(token, at + kHidden.size())) {
         answerText.replace(at, token.size(), kHidden);

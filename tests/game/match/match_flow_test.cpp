@@ -179,7 +179,7 @@ TEST_F(MatchEnd, TheNextMatchWaitsForTheAnswerThatNamesItsLevel) {
     Entry::Game().ForceGameComplete(kNobody);
     WaitForHome();
     Entry::Game().StartGame();
-    Advance(4s);
+    Advance(12s);
     SetLevel(Default, {1}, 6);
     platform.http.Release();
     WaitForRound(1);

@@ -34,6 +34,18 @@ protected:
     std::string heard;
 };
 
+TEST_F(Transport, ReportsThatAReloadOvertakesStillCount) {
+    const int seen = game.StoredPlayer().ads_seen;
+    http.Intercept("/api/auth/", Reply::Held());
+    server.AdView();
+    Entry::ReInit();
+    game.WaitUntil([&] { return Sent("/api/auth/") > 0; });
+    server.AdView();
+    game.Advance(5s);
+    EXPECT_EQ(game.StoredPlayer().ads_seen, seen + 2);
+    EXPECT_THAT(http.Requests("/api/auth/")[0].headers, Not(testing::Contains(testing::Key("Authorization"))));
+}
+
 TEST_F(Transport, ARequestHoldsUpTheNextUntilTheClockHasMovedOnByThreeSeconds) {
     game.platform.clock.SetUtcNow(platform::VirtualClock::kStart + 10.8s);
     http.Intercept("/api/ad_view/", Reply::Held());
