@@ -54,6 +54,7 @@ void UISettingsTab::Initialize() {
 
 void UISettingsTab::UpdateDropdown() {
     std::vector<std::string> names;
+    names.reserve(kLanguageKeys.size());
     for (const char* key : kLanguageKeys) names.push_back(Entry::Locale().Get(key));
     _dropdown->SetOptions(std::move(names));
     _dropdown->SetValue(static_cast<int>(Entry::Locale().CurrentLanguage()));

@@ -39,7 +39,7 @@ ParticleSettings OutfitSparkles() {
 
 Ref<GirlView> GirlView::Create(Node& anchor, const GirlData& girl, std::optional<int> progress) {
     const auto figure = Entry::Resources().GetResource<Template>(girl.ResourceId);
-    const Ref<GirlView> view = figure ? figure->Instantiate<GirlView>(anchor) : nullptr;
+    Ref<GirlView> view = figure ? figure->Instantiate<GirlView>(anchor) : nullptr;
     if (!view) return nullptr;
     view->Initialize(girl.Id, girl);
     if (progress) {
