@@ -107,7 +107,6 @@ Routine GameplayManager::StartOnCurrentLevel() {
     const LevelPtr level = profile.CurrentLevel();
     if (level) level->IsRare = Random().Value() < kRareMatchChance;
     Entry::DynamicData().GoldOnTree = profile.GoldOnTree;
-    _currentGirl = GirlOfTheMatch(profile.Girls);
 
     Entry::Services().device.SetSleepTimeout(std::nullopt);
     co_await StartGameInternal(level, false);
@@ -122,6 +121,9 @@ Routine GameplayManager::StartGameInternal(LevelPtr level, bool isTest) {
         co_return CancelStart();
     }
     _gameController->Start();
+    // No sooner: the girl whom the last match has earned may arrive as late as the answer that brings the opponents.
+    co_await WaitUntil([this] { return IsActive() || _gameController->IsOver(); });
+    _currentGirl = GirlOfTheMatch(Entry::Content().Profile.Girls);
     co_await WaitUntil([this] { return _gameController->IsOver(); });
     if (_gameController->WasAborted()) CancelStart();
 }

@@ -325,5 +325,16 @@ TEST(PlayerBeaten, PayingLetsThePlayerWinAlone) {
     EXPECT_EQ(game.StoredPlayer().coins, 5);
 }
 
+TEST(NextMatch, IsPlayedForTheGirlWhoseArrivalItHasOvertaken) {
+    GameDriver game{PlayerAtLevel(kDuel.Level).WithRules(kSlowBots).With([](auto& player) { player.girls = {{1, 4}}; })};
+    game.platform.http.Intercept("/api/girl/", Reply::Held());
+    MatchPlayer player{game};
+    player.StartMatch();
+    player.WinMatch();
+    game.TapWhenReady("GameResult/retry");
+    player.WaitForPictures();
+    EXPECT_EQ(Entry::Game().CurrentGirlData().Id, 2);
+}
+
 }  // namespace
 }  // namespace keeneye
