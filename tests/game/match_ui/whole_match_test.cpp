@@ -326,7 +326,8 @@ TEST(PlayerBeaten, PayingLetsThePlayerWinAlone) {
 }
 
 TEST(NextMatch, IsPlayedForTheGirlWhoseArrivalItHasOvertaken) {
-    GameDriver game{PlayerAtLevel(kDuel.Level).WithRules(kSlowBots).With([](auto& player) { player.girls = {{1, 4}}; })};
+    GameDriver game{
+        PlayerAtLevel(kDuel.Level).WithRules(kSlowBots).With([](auto& player) { player.girls = {{1, 4}}; })};
     game.platform.http.Intercept("/api/girl/", Reply::Held());
     MatchPlayer player{game};
     player.StartMatch();
