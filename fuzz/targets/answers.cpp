@@ -25,6 +25,7 @@ using platform::Reply;
 constexpr Seconds kFrame = 250ms;
 constexpr Seconds kPatience = 90s;
 constexpr int kFramesAfterTap = 6;
+constexpr int kFramesToSettle = 20;
 constexpr int kMostTaps = 4;
 
 constexpr const char* kSuccess = R"({"status":0})";
@@ -85,6 +86,9 @@ public:
             Play(_game.platform, kFramesAfterTap, kFrame);
             PaintAndCheck();
             while (_game.Shows("placeholder_ad")) Play(_game.platform, 1, kFrame);  // It would outlast the next start.
+        } else {
+            // Requests still under way would break into the next start, and that one's into the one after.
+            Play(_game.platform, kFramesToSettle, kFrame);
         }
         TakeErrors(_game.platform);
         return loaded;
