@@ -31,13 +31,19 @@ constexpr std::string_view kFairRefusals[] = {
 };
 
 GameSetup AccountFor(int seed) {
-    const auto veteran = [](backend::Player& player) {
+    // One outfit short of the next room: the second, or for an even seed the last.
+    const auto veteran = [rooms = seed % 2 == 0 ? 8 : 1](backend::Player& player) {
         player.coins = 5000;
         player.stars = 900;
         player.games_played = player.win_count = 30;
         player.season.league_id = 5;
         player.box_coins = 90;
-        player.girls = {{1, 5}, {2, 4}};
+        player.rooms.clear();
+        player.girls.clear();
+        for (int room = 1; room <= rooms; ++room) {
+            player.rooms.push_back(room);
+            player.girls.insert(player.girls.end(), {{2 * room - 1, 5}, {2 * room, room < rooms ? 5 : 4}});
+        }
     };
     switch (seed % 3) {
         case 0: return NewPlayer();
@@ -46,10 +52,10 @@ GameSetup AccountFor(int seed) {
     }
 }
 
-/// The room is left out, since it fills up as the player gets on.
+/// A room counts as one, since it fills up as the player gets on.
 std::size_t CountNodes(const Node& node) {
     std::size_t count = 1;
-    for (const auto& child : node.StoredChildren()) count += child->Name == "room" ? 0 : CountNodes(*child);
+    for (const auto& child : node.StoredChildren()) count += node.Name == "room" ? 1 : CountNodes(*child);
     return count;
 }
 
