@@ -1,9 +1,11 @@
 #include <thread>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <httplib.h>
+#include <openssl/x509.h>
 
 #include "platform/desktop/curl_http.h"
+#include "platform/desktop/owned.h"
 #include "platform/desktop/url.h"
 #include "support/test_http.h"
 #include "support/virtual_clock.h"
@@ -80,6 +82,30 @@ TEST_F(HttpClient, BadRequestsAndBadAnswersAreNetworkErrorsWithNoBody) {
         EXPECT_EQ(response.body, "") << request.url;
         EXPECT_NE(response.error, "") << request.url;
     }
+}
+
+TEST_F(HttpClient, SendsNothingToAServerWithASelfSignedCertificate) {
+    // It is in date and names the right host, so all that it lacks is somebody to vouch for it.
+    const Owned<EVP_PKEY, EVP_PKEY_free> key{EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256")};
+    const Owned<X509, X509_free> certificate{X509_new()};
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+
+    httplib::SSLServer impostor{certificate.get(), key.get()};
+    impostor.Post("/echo", [this](const auto&, auto&) { ++echoes; });
+    const std::string address = "https://127.0.0.1:" + std::to_string(impostor.bind_to_any_port("127.0.0.1"));
+    const std::jthread serving([&] { impostor.listen_after_bind(); });
+    const HttpResponse response = Fetch({HttpRequest::Method::Post, address + "/echo", {}, "secret"});
+    impostor.stop();
+
+    EXPECT_TRUE(response.IsNetworkError());
+    EXPECT_THAT(response.error, testing::HasSubstr("certificate"));
+    EXPECT_EQ(echoes, 0);
 }
 
 TEST_F(HttpClient, StalledTransferEndsAtTheTimeoutAndADroppedOneAtOnce) {

@@ -8,6 +8,16 @@
 
 namespace keeneye::platform {
 
+class TestPreferences final : public MemoryPreferences {
+public:
+    void Save() override { _saved = _values; }
+    /// Whether a crash now would lose something.
+    bool HasUnsavedChanges() const { return _values != _saved; }
+
+private:
+    Values _saved;
+};
+
 class MemoryPackCache final : public PackCache {
 public:
     /// Files by name, then by version.
@@ -31,7 +41,7 @@ public:
 
 /// What a machine keeps from one run of the game to the next.
 struct TestStorage {
-    MemoryPreferences preferences;
+    TestPreferences preferences;
     MemoryPackCache packCache;
     MemoryCredentials credentials;
     std::optional<CloudUser> cloudUser;

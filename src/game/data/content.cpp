@@ -27,6 +27,12 @@ void Switch(std::string_view key, bool on) {
     Entry::Preferences().SetInt(key, on ? 1 : 0);
 }
 
+/// What the player chose must outlast a crash, so it does not wait for the end of the game.
+void SwitchAndSave(std::string_view key, bool on) {
+    Switch(key, on);
+    Entry::Preferences().Save();
+}
+
 std::string Today() {
     return Format("{0:MM/dd/yyyy}", Time::Local());
 }
@@ -46,15 +52,15 @@ bool Content::PlayerSettings::IsNotificationsEnabled() const {
 }
 
 void Content::PlayerSettings::SetMusicEnabled(bool enabled) {
-    Switch(kMusicKey, enabled);
+    SwitchAndSave(kMusicKey, enabled);
 }
 
 void Content::PlayerSettings::SetSoundsEnabled(bool enabled) {
-    Switch(kSoundsKey, enabled);
+    SwitchAndSave(kSoundsKey, enabled);
 }
 
 void Content::PlayerSettings::SetNotificationsEnabled(bool enabled) {
-    Switch(kNotificationsKey, enabled);
+    SwitchAndSave(kNotificationsKey, enabled);
     // Reminders that are already scheduled follow the switch too.
     if (LocalPushManager* reminders = Entry::LocalPushManager()) reminders->SheduleNotifications();
 }

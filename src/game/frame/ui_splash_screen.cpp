@@ -1,5 +1,7 @@
 #include "game/frame/ui_splash_screen.h"
 
+#include <algorithm>
+
 #include "engine/core/random.h"
 #include "game/frame/asset_bundle_manager.h"
 #include "game/frame/async_util.h"
@@ -12,7 +14,9 @@
 #include "game/server/server_manager.h"
 #include "game/ui/buttons.h"
 #include "game/ui/ui_manager.h"
+#include "game/ui/ui_popup_manager.h"
 #include "game/ui/ui_progress_bar.h"
+#include "platform/http.h"
 #include "platform/services.h"
 #include "platform/social_network.h"
 
@@ -24,6 +28,21 @@ constexpr int kLoadingLabels = 11;
 float DownloadProgress() {
     // On a reload the packs are there from the start, but a check that is tried again would undo an early sign-in.
     return Entry::Loader().HasPassedChecks ? Entry::Bundles().LoadProgress() : 0;
+}
+
+/// The pack manager goes on trying by itself, but without a word to the player.
+Routine ReportStuckDownloads() {
+    Seconds stuckSince = Time::Real();
+    for (float furthest = 0; furthest < 1;) {
+        co_await NextFrame();
+        const float progress = DownloadProgress();
+        if (progress > furthest || !Entry::Loader().HasPassedChecks || !Entry::Popups().CurrentPopups().empty()) {
+            furthest = std::max(furthest, progress);
+            stuckSince = Time::Real();
+        } else if (Time::Real() - stuckSince >= platform::kStallTimeout) {
+            ShowConnectionFailure();
+        }
+    }
 }
 
 void SignIn() {
@@ -47,6 +66,7 @@ void UISplashScreen::Initialize(UISplashScreenController* controller) {
     Entry::Sound().PlayMusic("loading_theme");
     _facebookButton->SetActive(false);
     StartRoutine(UpdateLoadProgress());
+    StartRoutine(ReportStuckDownloads());
 }
 
 void UISplashScreen::SetVisualState(SplashScreenState state) {

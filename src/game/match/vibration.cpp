@@ -18,6 +18,7 @@ bool IsVibrationEnabled() {
 
 void SetVibrationEnabled(bool enabled) {
     Entry::Preferences().SetInt(kVibrationKey, enabled ? 1 : 0);
+    Entry::Preferences().Save();
 }
 
 void Vibrate() {

@@ -53,6 +53,7 @@ TEST(ActionStream, IsWrittenAndReadAsTheFormatPrescribes) {
 }
 
 TEST(ActionStream, SaysWhatIsWrongWithIt) {
+    const std::string longString = "\x06\x07\0\0\0\xC0\xB8\x02"s + std::string(40'000, 'a');
     const std::pair<std::string, const char*> cases[] = {
         {With("HideObjectAction", "StartAnyProgram!"), "no action"},
         {With("KeenEye.Comics", "Another.Comics"), "no action"},
@@ -67,6 +68,8 @@ TEST(ActionStream, SaysWhatIsWrongWithIt) {
         {With("\x09\x04\0\0\0"s, kClass), "neither a string nor a reference"},
         {With("\x01\x00\x06\x00\x00"s, "\x02\x00\x06\x00\x00"s), "kind"},
         {With("\x02\0\0\0\x01\x11"s, "\x09\0\0\0\x01\x11"s), "do not match"},
+        {With("\x06\x07\0\0\0\x01"s + "2\x06\x08\0\0\0\x0A"s + "FOREGROUND", longString + "\x09\x07\0\0\0"s),
+         "too much text"},
         {With("_info", "_rows"), "no row"},
         {kHeader + "\x0B", "no object"},
         {kStream + "\x0B", "after its end"},

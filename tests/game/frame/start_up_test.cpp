@@ -122,6 +122,23 @@ TEST(StartUp, WaitsForTheNetworkAndForAToken) {
     game.FinishLoading();
 }
 
+TEST(StartUp, AManifestOrMainPackThatNeverComesIsReportedAgainAndAgain) {
+    for (const char* pack : {"/android-1.0.0/android", "/android-1.0.0/comics"}) {
+        GameDriver game{PlayerAtLevel(2).NotLaunched()};
+        for (const char* error : {"An error was occured", "wasn't loaded"}) game.AllowError(error);
+        game.platform.http.Intercept(pack, Reply::With(404));
+        game.Launch();
+        ExpectMessage(game, "check_internet_connection");
+        game.Advance(40s);
+        game.Tap("Inform/confirm");
+        EXPECT_FALSE(game.Shows("Inform")) << "no second message has queued up behind it";
+        ExpectMessage(game, "check_internet_connection");
+        game.platform.http.Restore(pack);
+        game.FinishLoading();
+        EXPECT_FALSE(game.Shows("Inform"));
+    }
+}
+
 TEST(StartUp, PicturesThatDoNotComeWithinAMinuteLeaveSomethingToTap) {
     GameDriver game{PlayerAtLevel(2).NotLaunched()};
     game.Launch();

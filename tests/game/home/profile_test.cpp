@@ -13,6 +13,7 @@
 #include "support/game_driver.h"
 #include "support/match_player.h"
 #include "support/test_http.h"
+#include "support/test_storage.h"
 
 namespace keeneye {
 namespace {
@@ -96,6 +97,7 @@ TEST(Settings, SwitchesTakeEffectAndSurviveARestart) {
         game.Tap("Profile/" + rows[i] + "/toggle");
         expected[i] = false;
         EXPECT_EQ(stored(), expected) << rows[i];
+        EXPECT_FALSE(game.platform.storage->preferences.HasUnsavedChanges()) << rows[i];
     }
     EXPECT_FALSE(game.Shows("vibration/off")) << "the caption waits for the knob";
 

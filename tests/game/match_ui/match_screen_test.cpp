@@ -15,6 +15,7 @@
 #include "game/ui/ui_manager.h"
 #include "support/match_player.h"
 #include "support/test_http.h"
+#include "support/test_storage.h"
 
 namespace keeneye {
 namespace {
@@ -316,6 +317,7 @@ TEST(MatchScreen, TheSettingsFlipTheSwitchesAndLeadOut) {
     game.Tap("settings_panel/sounds");
     game.Tap("settings_panel/music");
     EXPECT_TRUE(settings.IsSoundsEnabled() && !settings.IsMusicEnabled());
+    EXPECT_FALSE(game.platform.storage->preferences.HasUnsavedChanges());
 
     game.Tap("settings_panel/leave");
     game.TapWhenReady("LeaveMatch/cancel");

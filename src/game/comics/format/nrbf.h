@@ -27,7 +27,7 @@ struct Record {
 std::string Write(const Record& record);
 
 /// Throws `ComicsError` for a stream that is damaged or holds anything else, such as an object within the object.
-/// What it answers is plain data, and never much larger than the stream.
+/// What it answers is plain data of a bounded size.
 Record Read(std::string_view stream);
 
 }  // namespace keeneye::nrbf

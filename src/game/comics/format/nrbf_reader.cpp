@@ -9,9 +9,11 @@
 namespace keeneye::nrbf {
 namespace {
 
-/// Members of a class, and strings of an array. References let a short stream name a long string again and again, so
-/// the stream's own length is no bound.
+/// Members of a class, and strings of an array.
 constexpr std::int32_t kMaxCount = 64;
+/// Of all strings together. References let a short stream name a long string again and again, so the stream's own
+/// length is no bound.
+constexpr std::size_t kMaxTextBytes = 64 * 1024;
 constexpr int kMaxLengthBytes = 5;
 
 void Require(bool holds, const char* otherwise) {
@@ -106,13 +108,18 @@ private:
 
     /// Last of all, since a reference may point ahead.
     void ResolveReferences() {
-        std::set<std::int32_t> usedArrays;
+        std::size_t textBytes = 0;
+        const auto text = [&](std::int32_t id) {
+            const std::string& target = Target(_strings, id);
+            textBytes += target.size();
+            Require(textBytes <= kMaxTextBytes, "it holds too much text");
+            return target;
+        };
         for (const auto& [member, id] : _references) {
             if (auto* strings = std::get_if<std::vector<std::string>>(&member->Value)) {
-                Require(usedArrays.insert(id).second, "two members share an array");
-                for (const std::int32_t element : Target(_arrays, id)) strings->push_back(Target(_strings, element));
+                for (const std::int32_t element : Target(_arrays, id)) strings->push_back(text(element));
             } else {
-                member->Value = Target(_strings, id);
+                member->Value = text(id);
             }
         }
     }

@@ -5,7 +5,6 @@
 #include "game/match/vibration.h"
 #include "game/media/sound_manager.h"
 #include "game/ui/kit/toggle.h"
-#include "platform/storage.h"
 
 namespace keeneye {
 namespace {
@@ -28,7 +27,6 @@ void UISettingsToggle::OnClick() {
     const std::optional<bool> wasOn = IsOn();
     if (!wasOn) return;
     Store(!*wasOn);
-    Entry::Preferences().Save();
     _look->Set(!*wasOn, kSlideTime);
 }
 
