@@ -83,22 +83,22 @@ void Play(const Flags& flags) {
 }  // namespace
 }  // namespace keeneye
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     using namespace keeneye;
     CLI::App app("Keen Eye, a game of spotting the difference.", "keeneye");
+    Flags flags;
+    DeclareFlags(app, flags);
     try {
-        Flags flags;
-        DeclareFlags(app, flags);
         app.parse(argc, argv);
-        Play(flags);
-        return 0;
     } catch (const CLI::Success& helpOrVersion) {
         return app.exit(helpOrVersion);
     } catch (const CLI::ParseError& error) {
         std::fprintf(stderr, "keeneye: %s (see --help)\n", error.what());
         return kExitBadFlag;
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "keeneye: %s\n", error.what());
-        return kExitCannotRun;
     }
+    Play(flags);
+    return 0;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "keeneye: %s\n", error.what());
+    return keeneye::kExitCannotRun;
 }

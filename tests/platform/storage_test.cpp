@@ -1,4 +1,6 @@
 #include <csignal>
+#include <future>
+#include <latch>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -144,6 +146,18 @@ TEST_F(Storage, DeviceSecretIsPrivateLastingAndNeverUsedUnsaved) {
     EXPECT_THAT(SignIn(), testing::AllOf(testing::SizeIs(64), testing::Ne(token)));
     EXPECT_EQ(ReadFile(folder / "file.damaged"), token + "!");
     EXPECT_EQ(console.Count(token), 0);
+}
+
+TEST_F(Storage, TwoFirstStartsAtOnceAgreeOnTheDeviceSecret) {
+    std::latch ready{2};
+    const auto start = [&] {
+        ready.arrive_and_wait();
+        return SignIn();
+    };
+    auto other = std::async(std::launch::async, start);
+    const std::string token = start();
+    EXPECT_EQ(other.get(), token);
+    EXPECT_EQ(ReadFile(path), token);
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ std::vector<int> DrawIndices(Turn& turn, int count, int limit) {
     std::vector<int> all(limit);
     std::iota(all.begin(), all.end(), 0);
     std::ranges::shuffle(all, turn.random);
-    std::vector<int> drawn;
-    for (int i = 0; i < count; ++i) drawn.push_back(all[i % limit]);
+    std::vector<int> drawn(count);
+    for (int i = 0; i < count; ++i) drawn[i] = all[i % limit];
     return drawn;
 }
 

@@ -1,5 +1,8 @@
 #include "game/notifications/local_push_manager.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "game/data/content.h"
 #include "game/frame/entry.h"
 #include "game/frame/localization_manager.h"
@@ -48,7 +51,8 @@ void LocalPushManager::SheduleNotifications() {
         SendNotification(SevenDayLeft, 7 * kDay, "push_7_day_title", "push_7_day_description");
         SendNotification(ForteenDayLeft, 14 * kDay, "push_14_day_title", "push_14_day_description");
         if (const double wait = profile.MatchAwaitTime(); wait > 0) {
-            SendNotification(WaitTimer, static_cast<int>(wait), "push_match_wait_title", "push_match_wait_description");
+            const auto seconds = static_cast<int>(std::min<double>(wait, std::numeric_limits<int>::max()));
+            SendNotification(WaitTimer, seconds, "push_match_wait_title", "push_match_wait_description");
         }
     }
     Entry::Log("Sheduled pushes completed");

@@ -16,7 +16,7 @@ namespace {
 constexpr float kStrikeOverhang = 14;
 
 float BeforeDiscount(double amount, int discountPercent) {
-    return static_cast<float>(amount) / (static_cast<float>(100 - discountPercent) / 100);
+    return static_cast<float>(amount) / ((100 - static_cast<float>(discountPercent)) / 100);
 }
 
 /// Ties go to the even cent.

@@ -81,7 +81,7 @@ void UIShopStarterPackSubItem::ShowCoins(int count) {
 }
 
 void UIShopStarterPackSubItem::ShowVanity(int vanityId, int gradeIndex) {
-    _vanityGradeIndexText->SetText(std::to_string(gradeIndex + 1));
+    _vanityGradeIndexText->SetText(std::to_string(std::int64_t{gradeIndex} + 1));
     _vanityText->SetLocalizationKey(Format("vanity_unlock_{0}_{1}", vanityId, gradeIndex));
     const VanityData* item = Entry::Content().FindVanity(static_cast<VanityType>(vanityId));
     if (!item) return;

@@ -1,6 +1,7 @@
 #include "game/shop/ui_promo_popup.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/format.h"
 #include "game/shop/price_tag.h"

@@ -175,7 +175,7 @@ void TutorialManager::CompleteTutorial(TutorialType type, bool complete, bool is
 
 Ref<Node> TutorialManager::SpawnHand(Node& parent, Vec2 position, float scaleFactor) const {
     const auto source = Entry::Resources().GetResource<Template>("tutorial_hand");
-    const Ref<Node> hand = source ? source->Instantiate(parent) : nullptr;
+    Ref<Node> hand = source ? source->Instantiate(parent) : nullptr;
     if (!hand) return nullptr;
     hand->Position = position;
     hand->Scale /= scaleFactor;

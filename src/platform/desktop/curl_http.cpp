@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <curl/curl.h>
+#include <fmt/core.h>
 
 #include "platform/desktop/owned.h"
 #include "platform/desktop/url.h"
@@ -92,7 +93,7 @@ private:
             curl_easy_setopt(easy, CURLOPT_POSTFIELDS, _request.body.data());
         }
         AddHeader("Expect:");  // Saves a round trip before a long body.
-        for (const auto& [name, value] : _request.headers) AddHeader(name + ": " + value);
+        for (const auto& [name, value] : _request.headers) AddHeader(fmt::format("{}: {}", name, value));
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, _headers.get());
 
         _pool->running.push_back(this);

@@ -65,6 +65,8 @@ std::optional<std::string> DeviceSecretCloud::ObtainSecret() {
     if (!_secret.empty()) return std::nullopt;
     if (sodium_init() < 0) return "There is no source of random numbers";
 
+    // Two first starts at once would each make a secret, and the account of the overwritten one would be lost.
+    const FolderLock lock(_secretFile.parent_path());
     if (std::error_code error; std::filesystem::exists(_secretFile, error) || error) {
         auto stored = ReadFile(_secretFile);
         if (!stored) return "Cannot read " + _secretFile.string();

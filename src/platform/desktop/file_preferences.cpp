@@ -18,6 +18,7 @@ FilePreferences::FilePreferences(std::filesystem::path path, Console& console)
     }
 }
 
+// NOLINTNEXTLINE(bugprone-exception-escape): saving reports its failures, and throws only when memory has run out.
 FilePreferences::~FilePreferences() {
     Save();
 }

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace keeneye::platform {
@@ -62,6 +63,14 @@ fs::path SetAside(const fs::path& path) {
         aside = path.string() + ".damaged" + std::to_string(number);
     fs::rename(path, aside, error);
     return aside;
+}
+
+FolderLock::FolderLock(const fs::path& folder) : _descriptor(open(folder.c_str(), O_RDONLY | O_CLOEXEC)) {
+    if (_descriptor >= 0) flock(_descriptor, LOCK_EX);
+}
+
+FolderLock::~FolderLock() {
+    if (_descriptor >= 0) close(_descriptor);
 }
 
 }  // namespace keeneye::platform

@@ -31,6 +31,9 @@ TEST(Reminders, AreReplacedAsAWholeSkipThePastAndObeyTheSwitch) {
     profile.ServerTimeDeviation += profile.MatchAwaitTime() - 12.7;
     EXPECT_THAT(delays(), ElementsAre(500, 86400, 604800, 1209600, 12));
 
+    profile.LastMatchTime = 1'000'000'000'000;
+    EXPECT_EQ(delays().back(), std::numeric_limits<int>::max());
+
     profile.League.Current->SeconsToEnd = -5;
     profile.LastMatchTime = 0;
     EXPECT_THAT(delays(), ElementsAre(86400, 604800, 1209600));
