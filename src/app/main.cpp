@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/desktop/desktop.h"
+#include "platform/desktop/heap.h"
 #include "platform/desktop/url.h"
 #include "platform/settings.h"
 
@@ -85,6 +86,7 @@ void Play(const Flags& flags) {
 
 int main(int argc, char** argv) try {
     using namespace keeneye;
+    platform::KeepHeapLean();
     CLI::App app("Keen Eye, a game of spotting the difference.", "keeneye");
     Flags flags;
     DeclareFlags(app, flags);

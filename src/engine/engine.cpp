@@ -12,6 +12,7 @@
 #include "engine/core/random.h"
 #include "engine/draw/font.h"
 #include "engine/draw/painter.h"
+#include "engine/draw/texture_loader.h"
 #include "engine/input/input.h"
 #include "engine/routine/scheduler.h"
 #include "engine/scene/scene.h"
@@ -61,6 +62,7 @@ struct Engine::State {
     platform::Platform platform;
     RandomStream random;
     std::array<std::unique_ptr<keeneye::Font>, 2> fonts;
+    TextureLoader textures{platform.graphics};
     keeneye::Scene scene;
     keeneye::Input input;
     Scheduler routines;
@@ -124,6 +126,10 @@ Tweener& Engine::Tweens() {
     return _state->tweens;
 }
 
+TextureLoader& Engine::Textures() {
+    return _state->textures;
+}
+
 ComponentTypes& Engine::ComponentTypes() {
     return _state->componentTypes;
 }
@@ -167,20 +173,25 @@ void Engine::Step() {
     s.scene.EndFrame();
 }
 
-const platform::DrawList& Engine::Paint() {
+const platform::DrawList& Engine::Paint(LatePictures late) {
     State& s = *_state;
-    s.painter.Begin(s.painted, s.window, s.pixelsPerUnit);
-    s.scene.Draw(s.painter);
+    const auto paint = [&] {
+        s.painter.Begin(s.painted, s.window, s.pixelsPerUnit);
+        s.scene.Draw(s.painter);
+    };
+    // Painting is what asks for pictures.
+    paint();
+    if (s.textures.Deliver(late == LatePictures::WaitFor)) paint();
     return s.painted;
 }
 
-bool Engine::Draw() {
+bool Engine::Draw(LatePictures late) {
     State& s = *_state;
     if (s.platform.window.IsMinimized()) {
         s.windowIsStale = true;
         return false;
     }
-    if (SameFrame(Paint(), s.shown) && !s.windowIsStale) return false;
+    if (SameFrame(Paint(late), s.shown) && !s.windowIsStale) return false;
     std::swap(s.painted, s.shown);
     s.platform.graphics.Draw(s.shown);
     s.platform.graphics.Present();
@@ -198,7 +209,7 @@ void Engine::RunWhile(const std::function<bool()>& keepGoing) {
     Seconds lastBusy = s.real;
     while (keepGoing()) {
         Step();
-        const bool drew = Draw();
+        const bool drew = Draw(LatePictures::LeaveOut);
         // Polled again, so that this frame's requests go out before the sleep rather than after it.
         const bool transferring = s.platform.http.Poll();
         if (drew || transferring || !s.events.empty()) lastBusy = s.real;

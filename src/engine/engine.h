@@ -20,8 +20,12 @@ class Input;
 class Node;
 class Scene;
 class Scheduler;
+class TextureLoader;
 class Tweener;
 enum class FontWeight;
+
+/// What a frame does about pictures that are still being decoded. Scenery is always waited for.
+enum class LatePictures { WaitFor, LeaveOut };
 
 /// Runs frames on a platform: input, updates, tweens, routines, layout, destruction and drawing, in that order.
 /// There is one at a time.
@@ -40,6 +44,7 @@ public:
     keeneye::Input& Input();
     Scheduler& Routines();
     Tweener& Tweens();
+    TextureLoader& Textures();
     /// What templates can be made of.
     keeneye::ComponentTypes& ComponentTypes();
 
@@ -60,9 +65,9 @@ public:
     /// Plays one frame without drawing it.
     void Step();
     /// Turns the scene into this frame's draw list.
-    const platform::DrawList& Paint();
+    const platform::DrawList& Paint(LatePictures late = LatePictures::WaitFor);
     /// Paints and shows the scene, unless the window already shows just that or is minimised. True when it drew.
-    bool Draw();
+    bool Draw(LatePictures late = LatePictures::WaitFor);
     /// False in a run that has shown nothing yet, where pictures need not be made ready.
     bool HasDrawn() const;
 

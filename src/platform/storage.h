@@ -27,6 +27,8 @@ public:
     virtual ~PackCache() = default;
 
     virtual std::optional<std::string> Read(std::string_view name, std::string_view version) = 0;
+    /// The file that `Read` reads, for a cache that is on a disk.
+    virtual std::optional<std::string> PathOf(std::string_view name, std::string_view version) = 0;
     /// False when the pack could not be kept; nothing is left half written.
     virtual bool Write(std::string_view name, std::string_view version, std::string_view file) = 0;
     virtual std::vector<std::string> Versions(std::string_view name) = 0;

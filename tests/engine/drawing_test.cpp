@@ -46,6 +46,22 @@ TEST_F(Drawing, ShapesThatWouldOverflowAreLeftOut) {
     EXPECT_TRUE(engine.Paint().vertices.empty());
 }
 
+TEST_F(Drawing, OnlyASolidBackdropOverTheWholeWindowDropsWhatIsBeneath) {
+    const std::function<void(Shape&)> openings[] = {
+        [](Shape& cover) { cover.Style.Bottom.a = 0.9f; }, [](Shape& cover) { cover.Root().Alpha = 0.9f; },
+        [](Shape& cover) { cover.Style.Radius = 20; },     [](Shape& cover) { cover.Style.Stroke = 20; },
+        [](Shape& cover) { cover.Root().Position.x = 2; }, [](Shape& cover) { cover.Root().Rotation = 1; },
+    };
+    root.Add<Image>("beneath", {}, {100, 100}, builtIn->Load<Sprite>("white"));
+    for (const auto& open : openings) {
+        auto& cover = root.Add<Shape>("cover", Stretch(), {}, kBlack);
+        EXPECT_EQ(engine.Paint().batches.size(), 1u);
+        open(cover);
+        EXPECT_EQ(engine.Paint().batches.size(), 2u) << &open - openings;
+        cover.Root().Destroy();
+    }
+}
+
 TEST_F(Drawing, NothingIsDrawnWhileStillOrMinimised) {
     Node& box = root.Add<Shape>("box", {}, {100, 100}, kWhite);
     const auto draws = [&] {

@@ -4,14 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include "support/temporary_folder.h"
+
 namespace keeneye::platform {
 
 /// A fixture with an empty folder of its own.
 class ScratchFolder : public testing::Test {
-protected:
-    ~ScratchFolder() override { std::filesystem::remove_all(folder); }
+    TemporaryFolder _temporary;
 
-    const std::filesystem::path folder = mkdtemp((testing::TempDir() + "keeneye-XXXXXX").data());
+protected:
+    const std::filesystem::path folder = _temporary.path;
 };
 
 }  // namespace keeneye::platform

@@ -1,19 +1,10 @@
 #include "support/game_driver.h"
 
-#include <filesystem>
-
 #include "backend/local_server.h"
 #include "game/server/server_manager.h"
+#include "support/temporary_folder.h"
 
 namespace keeneye {
-namespace {
-
-struct TemporaryFolder {
-    ~TemporaryFolder() { std::filesystem::remove_all(path); }
-    const std::string path = mkdtemp((testing::TempDir() + "keeneye-game-XXXXXX").data());
-};
-
-}  // namespace
 
 GameSetup GameSetup::With(PlayerEdit edit) const {
     GameSetup setup = *this;
@@ -72,8 +63,8 @@ GameDriver::GameDriver(const GameSetup& setup) : _backend(std::make_unique<Backe
 
 GameDriver::~GameDriver() = default;
 
-void GameDriver::Launch() {
-    _game.emplace(platform.platform, platform.services, settings, GameOptions{ContentFolder(), ++_backend->launches});
+void GameDriver::Launch(const platform::Platform& on) {
+    _game.emplace(on, platform.services, settings, GameOptions{ContentFolder(), ++_backend->launches});
 }
 
 void GameDriver::FinishLoading() {

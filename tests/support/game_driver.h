@@ -46,7 +46,9 @@ public:
     platform::Settings settings;
 
     /// Starts the game, which is then on its splash screen.
-    void Launch();
+    void Launch() { Launch(platform.platform); }
+    /// The same on a platform with some parts exchanged, which have to last until `Quit`.
+    void Launch(const platform::Platform& on);
     void FinishLoading();
     /// Closes the window as a player does.
     void Quit();

@@ -72,7 +72,7 @@ SceneDriver::~SceneDriver() {
 void SceneDriver::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         platform.clock.Advance(kFrame);
-        Engine::Current().Step();
+        playFrame();
     }
 }
 

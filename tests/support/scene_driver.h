@@ -33,6 +33,8 @@ public:
     ~SceneDriver();
 
     platform::TestPlatform platform;
+    /// What every step does once the clock has moved. A benchmark draws and times the frame as well.
+    std::function<void()> playFrame = [] { Engine::Current().Step(); };
 
     void Step(int frames = 1);
     void Advance(Seconds span);

@@ -24,7 +24,9 @@ public:
     std::unique_ptr<GpuTexture> CreateTexture(const Bitmap& bitmap) override { return _graphics.CreateTexture(bitmap); }
     void Present() override { _graphics.Present(); }
     void Draw(const DrawList& list) override {
+#if __has_feature(address_sanitizer)
         const __lsan::ScopedDisabler driverAllocations;
+#endif
         _graphics.Draw(list);
     }
 

@@ -25,6 +25,7 @@ public:
     bool diskFull = false;
 
     std::optional<std::string> Read(std::string_view name, std::string_view version) override;
+    std::optional<std::string> PathOf(std::string_view, std::string_view) override { return std::nullopt; }
     bool Write(std::string_view name, std::string_view version, std::string_view file) override;
     std::vector<std::string> Versions(std::string_view name) override;
     void Clear(std::string_view name) override;

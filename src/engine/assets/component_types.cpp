@@ -25,8 +25,8 @@ void MakeImage(Node& node, const ComponentSource& source) {
 
     if (image.Sprite->BorderMin + image.Sprite->BorderMax != Vec2(0)) image.Type = Image::Mode::Sliced;
     if (node.Size == Vec2(0) && node.AnchorMin == node.AnchorMax) image.SetNativeSize();
-    Texture& texture = *image.Sprite->Pixels;
-    if (texture.Width() * texture.Height() > kLargePicture) texture.Prefetch();
+    const Texture& texture = *image.Sprite->Pixels;
+    if (texture.Width() * texture.Height() > kLargePicture) PrepareAsScenery(*image.Sprite);
 }
 
 void MakeAudioSource(Node& node, const ComponentSource& source) {

@@ -1,5 +1,7 @@
 #include "engine/assets/pack.h"
 
+#include <vector>
+
 #include <fmt/format.h>
 #include <xxhash.h>
 #include <zip.h>
@@ -10,6 +12,7 @@ namespace keeneye {
 namespace {
 
 constexpr zip_int64_t kMaxEntries = 20'000;
+constexpr const char* kNotAPack = "the file is not a pack, or is cut short";
 
 using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 
@@ -18,7 +21,7 @@ Archive OpenArchive(std::string_view file) {
     Archive archive(source ? zip_open_from_source(source, ZIP_RDONLY, nullptr) : nullptr, zip_discard);
     if (!archive) {
         zip_source_free(source);
-        throw AssetError("the file is not a pack, or is cut short");
+        throw AssetError(kNotAPack);
     }
     return archive;
 }
@@ -36,6 +39,27 @@ std::string Extract(zip_t& archive, const zip_stat_t& entry) {
     return bytes;
 }
 
+std::string NameOf(zip_t& archive) {
+    const char* name = zip_get_archive_comment(&archive, nullptr, 0);
+    return name ? name : "";
+}
+
+/// Throws for an archive that is beyond the limits of a pack.
+std::vector<zip_stat_t> ReadIndex(zip_t& archive) {
+    const zip_int64_t count = zip_get_num_entries(&archive, 0);
+    if (count > kMaxEntries) throw AssetError("the pack has too many entries");
+
+    std::vector<zip_stat_t> entries;
+    std::size_t room = Pack::kMaxBytes;
+    for (zip_int64_t index = 0; index < count; ++index) {
+        zip_stat_t& entry = entries.emplace_back();
+        if (zip_stat_index(&archive, index, 0, &entry) != 0) throw AssetError("the pack's index is damaged");
+        if (entry.size > room) throw AssetError("the pack is too large");
+        room -= entry.size;
+    }
+    return entries;
+}
+
 }  // namespace
 
 std::string VersionHash(std::string_view file) {
@@ -45,28 +69,29 @@ std::string VersionHash(std::string_view file) {
 
 std::shared_ptr<Pack> Pack::Open(std::string_view file) {
     const Archive archive = OpenArchive(file);
-    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
-    if (count > kMaxEntries) throw AssetError("the pack has too many entries");
-
     Files files;
-    std::size_t room = kMaxBytes;
-    for (zip_int64_t index = 0; index < count; ++index) {
-        zip_stat_t entry;
-        if (zip_stat_index(archive.get(), index, 0, &entry) != 0) throw AssetError("the pack's index is damaged");
-        if (entry.size > room) throw AssetError("the pack is too large");
-        room -= entry.size;
-        files.emplace(entry.name, Extract(*archive, entry));
-    }
-    const char* name = zip_get_archive_comment(archive.get(), nullptr, 0);
-    return std::make_shared<Pack>(name ? name : "", std::move(files));
+    for (const zip_stat_t& entry : ReadIndex(*archive)) files.emplace(entry.name, Extract(*archive, entry));
+    return std::make_shared<Pack>(NameOf(*archive), std::move(files));
+}
+
+std::shared_ptr<Pack> Pack::OpenOnDisk(const std::string& path) {
+    Archive archive(zip_open(path.c_str(), ZIP_RDONLY, nullptr), zip_discard);
+    if (!archive) throw AssetError(kNotAPack);
+    ReadIndex(*archive);
+    auto pack = std::make_shared<Pack>(NameOf(*archive), Files{});
+    pack->_onDisk = std::move(archive);
+    return pack;
 }
 
 const std::string* Pack::File(std::string_view entry) const {
-    const auto found = _files.find(entry);
-    return found == _files.end() ? nullptr : &found->second;
+    if (const auto found = _files.find(entry); found != _files.end()) return &found->second;
+    zip_stat_t stored;
+    if (!_onDisk || zip_stat(_onDisk.get(), std::string(entry).c_str(), 0, &stored) != 0) return nullptr;
+    return &_files.emplace(entry, Extract(*_onDisk, stored)).first->second;
 }
 
 void Pack::UnloadUnused() {
+    if (_onDisk) _files.clear();
     // Round after round, because freeing a skeleton or an atlas is what lets go of its sprites.
     while (std::erase_if(_loaded, [](const auto& entry) { return entry.second.use_count() == 1; }) > 0) {
     }

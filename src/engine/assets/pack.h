@@ -9,6 +9,8 @@
 #include <typeindex>
 #include <utility>
 
+struct zip;
+
 namespace keeneye {
 
 /// A pack or an asset that can't be read.
@@ -47,12 +49,16 @@ public:
 
     /// Throws `AssetError` for a file that is not a pack, is damaged or unpacks to more than `kMaxBytes`.
     static std::shared_ptr<Pack> Open(std::string_view file);
+    /// Leaves the entries on the disk until they are asked for, so their damage shows only then. The file may be
+    /// deleted or replaced meanwhile.
+    static std::shared_ptr<Pack> OpenOnDisk(const std::string& path);
 
     Pack(std::string name, Files files) : _name(std::move(name)), _files(std::move(files)) {}
 
     const std::string& Name() const { return _name; }
+    /// Those that are in memory.
     const Files& Entries() const { return _files; }
-    /// The bytes of an entry such as "coin.webp"; null when there is none.
+    /// The bytes of an entry such as "coin.webp"; null when there is none. Good until `UnloadUnused`.
     const std::string* File(std::string_view entry) const;
 
     /// Null when there is no such asset, and also, with a console error, when it is malformed.
@@ -69,12 +75,13 @@ public:
         throw AssetError("the asset \"" + name + "\" is missing");
     }
 
-    /// Frees the assets that nothing else refers to, with their textures.
+    /// Frees the assets that nothing else refers to, with their textures, and the entries that are on the disk too.
     void UnloadUnused();
 
 private:
     std::string _name;
-    Files _files;
+    std::shared_ptr<zip> _onDisk;
+    mutable Files _files;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> _loaded;
 };
 

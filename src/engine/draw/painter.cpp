@@ -6,11 +6,14 @@
 #include <utility>
 
 #include "engine/draw/texture.h"
+#include "engine/draw/texture_loader.h"
+#include "engine/engine.h"
 
 namespace keeneye {
 namespace {
 
-constexpr int kFinestCorner = 24;  // Segments in a quarter circle.
+constexpr int kFinestCorner = 24;    // Segments in a quarter circle.
+constexpr float kCoverSlack = 0.1f;  // Pixels, for rounding errors.
 
 const std::array<Vec2, kFinestCorner + 1> kQuarterCircle = [] {
     std::array<Vec2, kFinestCorner + 1> points{};
@@ -34,13 +37,17 @@ Vec2 TextureCoordinate(const Sprite& sprite, const Rect& rect, Vec2 point) {
     return sprite.Area.At({std::clamp(share.x, 0.f, 1.f), std::clamp(1 - share.y, 0.f, 1.f)});
 }
 
+void Empty(platform::DrawList& list) {
+    list.vertices.clear();
+    list.indices.clear();
+    list.batches.clear();
+}
+
 }  // namespace
 
 void Painter::Begin(platform::DrawList& list, platform::PixelSize window, float pixelsPerUnit) {
     _list = &list;
-    list.vertices.clear();
-    list.indices.clear();
-    list.batches.clear();
+    Empty(list);
     _canvasToPixels = {{pixelsPerUnit, 0}, {0, -pixelsPerUnit}, Vec2(window.width, window.height) / 2.f};
     _clip = {};
 }
@@ -104,6 +111,17 @@ void Painter::DrawRounded(const Rect& rect, const RoundedStyle& style, const Spr
     const platform::GpuTexture* texture = sprite ? TextureFor(*sprite, rect.Size()) : nullptr;
     if (sprite && !texture) return;
 
+    // A backdrop hides all that came before it, and whole screens lie under the loading overlay and the large popups.
+    const bool solid = !sprite && style.Radius == 0 && style.Stroke == 0 && style.Softness == 0 &&
+                       std::min(style.Top.a, style.Bottom.a) * _alpha >= 1;
+    if (solid && _toWorld.X.y == 0 && _toWorld.Y.x == 0) {
+        const Rect covered = _canvasToPixels.Bounds(_toWorld.Bounds(rect).Intersection(_clip)).Grown(kCoverSlack);
+        if (covered.Contains(Vec2(0)) && covered.Contains(2.f * _canvasToPixels.Origin)) {
+            Empty(*_list);
+            Engine::Current().Textures().SetMissesScenery(false);
+        }
+    }
+
     struct Outline {
         float inset;
         bool solid;
@@ -165,10 +183,12 @@ bool Painter::IsVisible(const Rect& rect) const {
 
 const platform::GpuTexture* Painter::TextureFor(const Sprite& sprite, Vec2 wholeSize) const {
     const Vec2 texels = Vec2(sprite.Pixels->Width(), sprite.Pixels->Height()) * sprite.Area.Size();
-    const Vec2 pixels = wholeSize * Vec2(Length(_toPixels.X), Length(_toPixels.Y));
-    // The nudge keeps a picture and its patches on the same level when the ratio is exactly two.
-    constexpr float kNudge = 0.99f;
-    return sprite.Pixels->ForScale(kNudge * std::min(texels.x / pixels.x, texels.y / pixels.y));
+    const auto texelsPerPixel = [&](Vec2 pixelsPerUnit) {
+        const Vec2 ratio = texels / (wholeSize * pixelsPerUnit);
+        return std::min(ratio.x, ratio.y);
+    };
+    return sprite.Pixels->ForScale(texelsPerPixel({Length(_toPixels.X), Length(_toPixels.Y)}),
+                                   texelsPerPixel(Vec2(CanvasDensity())));
 }
 
 platform::Pixel Painter::Premultiply(Color color, Blend blend) const {

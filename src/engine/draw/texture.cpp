@@ -1,19 +1,16 @@
 #include "engine/draw/texture.h"
 
 #include <algorithm>
-#include <future>
 
-#include "engine/core/console.h"
+#include "engine/draw/sprite.h"
+#include "engine/draw/texture_loader.h"
 #include "engine/engine.h"
 #include "platform/window.h"
 
 namespace keeneye {
 namespace {
 
-using platform::Bitmap;
-using platform::Pixel;
-
-/// A picture of up to this many pixels gets all its sizes at once, because those are the ones that pop and shrink.
+/// A picture of up to this many pixels gets all its smaller sizes at once, because those are the ones that shrink.
 constexpr int kSmallPicture = 640 * 640;
 
 /// The size in the header of a lossless WebP file, which is what all of our own pictures are.
@@ -28,77 +25,58 @@ std::optional<platform::PixelSize> PeekSize(std::string_view file) {
     return platform::PixelSize{side(bits), side(bits >> kSideBits)};
 }
 
-Bitmap Halve(const Bitmap& source) {
-    Bitmap half{(source.width + 1) / 2, (source.height + 1) / 2, {}};
-    half.pixels.resize(static_cast<std::size_t>(half.width) * half.height);
-    Pixel* out = half.pixels.data();
-    for (int y = 0; y < source.height; y += 2) {
-        const Pixel* upper = &source.pixels[static_cast<std::size_t>(y) * source.width];
-        const Pixel* lower = y + 1 < source.height ? upper + source.width : upper;
-        for (int left = 0; left < source.width; left += 2) {
-            const int right = std::min(left + 1, source.width - 1);
-            const auto mean = [&](std::uint8_t Pixel::* channel) {
-                return static_cast<std::uint8_t>(
-                    (upper[left].*channel + upper[right].*channel + lower[left].*channel + lower[right].*channel + 2) /
-                    4);
-            };
-            *out++ = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
-        }
-    }
-    return half;
-}
-
-platform::Graphics& Graphics() {
-    return Engine::Current().Platform().graphics;
+std::size_t LevelFor(float texelsPerPixel) {
+    // The nudge keeps a picture and its patches on the same level when the ratio is exactly two.
+    constexpr float kNudge = 0.99f;
+    std::size_t level = 0;
+    for (float ratio = texelsPerPixel * kNudge; ratio >= 2 && level + 1 < Texture::kLevels; ratio /= 2) ++level;
+    return level;
 }
 
 }  // namespace
 
-struct Texture::Decoding {
-    std::future<std::optional<Bitmap>> bitmap;
-};
-
 std::shared_ptr<Texture> Texture::FromFile(std::string file) {
     if (const auto size = PeekSize(file)) return std::make_shared<Texture>(std::move(file), size->width, size->height);
-    const std::optional<Bitmap> bitmap = Graphics().Decode(file);
+    const std::optional<platform::Bitmap> bitmap = Engine::Current().Platform().graphics.Decode(file);
     return bitmap ? std::make_shared<Texture>(std::move(file), bitmap->width, bitmap->height) : nullptr;
 }
 
 Texture::Texture(std::string file, int width, int height) : _file(std::move(file)), _width(width), _height(height) {}
 
-Texture::~Texture() = default;
-
-void Texture::Prefetch() {
-    const bool uploaded = std::ranges::any_of(_levels, [](const auto& level) { return level != nullptr; });
-    if (uploaded || _decoding || _damaged || !Engine::Current().HasDrawn()) return;
-    _decoding = std::make_unique<Decoding>(
-        Decoding{std::async(std::launch::async, [this, &graphics = Graphics()] { return graphics.Decode(_file); })});
+std::optional<platform::Bitmap> Texture::Decode() const {
+    return Engine::Current().Platform().graphics.Decode(_file);
 }
 
-std::optional<Bitmap> Texture::Decode() const {
-    return Graphics().Decode(_file);
+void Texture::PrepareAsScenery(float texelsPerPixel) {
+    _isScenery = true;
+    if (Engine::Current().HasDrawn()) Ask(LevelFor(texelsPerPixel), LevelFor(texelsPerPixel));
 }
 
-const platform::GpuTexture* Texture::ForScale(float texelsPerPixel) {
-    std::size_t level = 0;
-    for (; texelsPerPixel >= 2 && level + 1 < kLevels; texelsPerPixel /= 2) ++level;
-    if (!_levels[level] && !_damaged) Upload(level);
-    return _levels[level].get();
-}
+const platform::GpuTexture* Texture::ForScale(float texelsPerPixel, float texelsPerPixelUnscaled) {
+    const std::size_t level = LevelFor(texelsPerPixel);
+    if (_levels[level] || _damaged) return _levels[level].get();
 
-void Texture::Upload(std::size_t level) {
-    const std::unique_ptr<Decoding> decoding = std::move(_decoding);
-    std::optional<Bitmap> bitmap = decoding ? decoding->bitmap.get() : Decode();
-    if (!bitmap) {
-        _damaged = true;
-        console::Error("A damaged picture can't be drawn");
-        return;
+    // What pops up passes through every size on the way to its own, and one decoding serves them all.
+    if (!_asked[level]) {
+        const std::size_t unscaled = LevelFor(texelsPerPixelUnscaled);
+        Ask(std::min(level, unscaled), std::max(level, unscaled));
     }
-    const bool allLevels = _width * _height <= kSmallPicture;
-    for (std::size_t i = 0; i <= (allLevels ? kLevels - 1 : level); ++i) {
-        if (i > 0) bitmap = Halve(*bitmap);
-        if (allLevels || i == level) _levels[i] = Graphics().CreateTexture(*bitmap);
-    }
+    if (_isScenery) Engine::Current().Textures().SetMissesScenery(true);
+    const auto other = std::ranges::find_if(_levels, [](const auto& held) { return held != nullptr; });
+    return other == _levels.end() ? nullptr : other->get();
+}
+
+void Texture::Ask(std::size_t finest, std::size_t coarsest) {
+    if (_width * _height <= kSmallPicture) coarsest = kLevels - 1;
+    Levels wanted;
+    for (std::size_t level = finest; level <= coarsest; ++level) wanted[level] = !_asked[level];
+    _asked |= wanted;
+    if (wanted.any()) Engine::Current().Textures().Load(shared_from_this(), wanted);
+}
+
+void PrepareAsScenery(const Sprite& sprite) {
+    const float texels = static_cast<float>(sprite.Pixels->Width()) * sprite.Area.Size().x;
+    sprite.Pixels->PrepareAsScenery(texels / (sprite.Size.x * Engine::Current().PixelsPerUnit()));
 }
 
 }  // namespace keeneye

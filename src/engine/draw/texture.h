@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,37 +10,45 @@
 
 namespace keeneye {
 
+struct Sprite;
+
 /// A picture that stays compressed until it is drawn, and then goes to the graphics device at the size that is
 /// needed: whole, or halved until it is less than twice as fine as the screen, so that nothing shimmers.
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
+    /// Level 0 is the whole picture, and each further one is half as wide and high.
+    static constexpr std::size_t kLevels = 4;
+    using Levels = std::bitset<kLevels>;
+
     /// Takes a WebP, PNG or JPEG file. Null when it is none of them.
     static std::shared_ptr<Texture> FromFile(std::string file);
 
     Texture(std::string file, int width, int height);
-    ~Texture();
 
     int Width() const { return _width; }
     int Height() const { return _height; }
 
-    /// Starts decoding on another thread, for a large picture that will soon be drawn.
-    void Prefetch();
-    /// The pixels, decoded anew; none when the file is damaged.
+    /// The pixels, decoded anew and on this thread; none when the file is damaged.
     std::optional<platform::Bitmap> Decode() const;
-    /// Null when the file turns out to be damaged.
-    const platform::GpuTexture* ForScale(float texelsPerPixel);
+    /// For a picture that no frame may be shown without, such as a room or a puzzle. Its decoding starts now.
+    void PrepareAsScenery(float texelsPerPixel);
+    /// The picture for that scale, or at another size until that one is made. Null while it is being decoded, and
+    /// when the file turns out to be damaged. The second scale is the one it would have if no node were scaled.
+    const platform::GpuTexture* ForScale(float texelsPerPixel, float texelsPerPixelUnscaled);
 
 private:
-    static constexpr std::size_t kLevels = 4;
-    struct Decoding;
+    friend class TextureLoader;
 
-    void Upload(std::size_t level);
+    void Ask(std::size_t finest, std::size_t coarsest);
 
-    std::string _file;
+    const std::string _file;
     int _width, _height;
-    bool _damaged = false;
+    bool _isScenery = false, _damaged = false;
+    Levels _asked;
     std::array<std::unique_ptr<platform::GpuTexture>, kLevels> _levels;
-    std::unique_ptr<Decoding> _decoding;
 };
+
+/// For the sprite at its natural size.
+void PrepareAsScenery(const Sprite& sprite);
 
 }  // namespace keeneye

@@ -34,9 +34,13 @@ bool IsPlainName(std::string_view name) {
     return !name.empty() && name.front() != '.' && std::ranges::all_of(name, isPlain);
 }
 
+void CheckVersion(const std::string& file, const std::string& hash) {
+    if (VersionHash(file) != hash) throw AssetError("the file does not match its version hash");
+}
+
 /// Throws `AssetError` unless the file is a whole pack of that version or, without a version, holds a manifest.
 std::shared_ptr<Pack> OpenChecked(const std::string& file, const std::optional<std::string>& hash) {
-    if (hash && VersionHash(file) != *hash) throw AssetError("the file does not match its version hash");
+    if (hash) CheckVersion(file, *hash);
     std::shared_ptr<Pack> pack = Pack::Open(file);
     if (!hash) pack->Require<AssetBundleManifest>(kManifestAsset);
     return pack;
@@ -46,7 +50,11 @@ std::shared_ptr<Pack> OpenChecked(const std::string& file, const std::optional<s
 std::shared_ptr<Pack> OpenCached(const std::string& name, const std::string& hash) {
     const std::optional<std::string> file = Cache().Read(name, hash);
     try {
-        return file ? OpenChecked(*file, hash) : nullptr;
+        if (!file) return nullptr;
+        CheckVersion(*file, hash);
+        // The main packs are large, and little of them is needed at a time.
+        const std::optional<std::string> path = Cache().PathOf(name, hash);
+        return path ? Pack::OpenOnDisk(*path) : Pack::Open(*file);
     } catch (const AssetError& error) {
         console::Warning("The cached copy of " + name + " is damaged: " + error.what());
         return nullptr;
@@ -76,8 +84,10 @@ std::shared_ptr<Pack> Keep(const std::string& name, const std::optional<std::str
         return nullptr;
     }
     Cache().Clear(name);
-    if (!Cache().Write(name, hash ? *hash : VersionHash(file), file)) console::Warning("Can't keep a copy of " + name);
-    return pack;
+    const std::string version = hash ? *hash : VersionHash(file);
+    if (!Cache().Write(name, version, file)) console::Warning("Can't keep a copy of " + name);
+    const std::shared_ptr<Pack> cached = OpenCached(name, version);
+    return cached ? cached : pack;
 }
 
 }  // namespace

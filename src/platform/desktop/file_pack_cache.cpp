@@ -45,6 +45,10 @@ std::optional<std::string> FilePackCache::Read(std::string_view name, std::strin
     return ReadFile(FileOf(name, version));
 }
 
+std::optional<std::string> FilePackCache::PathOf(std::string_view name, std::string_view version) {
+    return FileOf(name, version);
+}
+
 bool FilePackCache::Write(std::string_view name, std::string_view version, std::string_view file) {
     return !ReplaceFile(FileOf(name, version), file);
 }

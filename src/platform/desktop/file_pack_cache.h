@@ -12,6 +12,7 @@ public:
     explicit FilePackCache(std::filesystem::path folder) : _folder(std::move(folder)) {}
 
     std::optional<std::string> Read(std::string_view name, std::string_view version) override;
+    std::optional<std::string> PathOf(std::string_view name, std::string_view version) override;
     bool Write(std::string_view name, std::string_view version, std::string_view file) override;
     std::vector<std::string> Versions(std::string_view name) override;
     void Clear(std::string_view name) override;

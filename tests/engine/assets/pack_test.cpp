@@ -1,10 +1,13 @@
 #include "engine/assets/pack.h"
 
+#include <fstream>
+
 #include <gmock/gmock.h>
 
 #include "engine/assets/assets.h"
 #include "engine/assets/built_in.h"
 #include "support/engine_fixture.h"
+#include "support/temporary_folder.h"
 #include "support/test_packs.h"
 
 namespace keeneye {
@@ -50,6 +53,27 @@ TEST_F(Packs, ADamagedFileIsRefused) {
     }
     EXPECT_THAT([&] { Pack::Open(swollen); }, ThrowsMessage<AssetError>(HasSubstr("too large")));
     EXPECT_THAT([] { OpenBuiltIn("nowhere"); }, ThrowsMessage<AssetError>(HasSubstr("nowhere/resources.pack")));
+}
+
+TEST_F(Packs, APackOnDiskHoldsOnlyWhatIsAskedForAndOutlivesItsFile) {
+    const TemporaryFolder folder;
+    const std::string path = folder.path + "/things";
+    std::string file = ZipPack("things", {{"a.txt", "first"}, {"b.txt", "second"}, {"c.txt", "third"}});
+    file[file.find("third")] ^= 1;
+    std::ofstream(path) << file;
+    const auto pack = Pack::OpenOnDisk(path);
+    std::filesystem::remove(path);
+    EXPECT_THROW(Pack::OpenOnDisk(path), AssetError);
+
+    EXPECT_EQ(pack->Name(), "things");
+    EXPECT_EQ(pack->Require<TextAsset>("a")->Text, "first");
+    EXPECT_FALSE(pack->Load<TextAsset>("absent"));
+    EXPECT_FALSE(pack->Load<TextAsset>("c"));
+    ExpectError("c.txt\" is damaged");
+    EXPECT_EQ(pack->Entries().size(), 1u);
+    pack->UnloadUnused();
+    EXPECT_TRUE(pack->Entries().empty());
+    EXPECT_EQ(pack->Require<TextAsset>("a")->Text, "first");
 }
 
 TEST_F(Packs, AMalformedAssetIsNamedAndSpoilsNoOther) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/assets/pack.h"
+#include "engine/draw/texture.h"
+#include "engine/widgets/image.h"
 #include "game/ui/buttons.h"
 
 namespace keeneye {
@@ -12,6 +14,11 @@ void UIPicture::Build() {
     for (UIDifference* difference : Root().GetAllInChildren<UIDifference>())
         _cachedDifferences.emplace_back(difference);
     if (!_background || _cachedDifferences.empty()) throw AssetError("a picture needs a background and a difference");
+
+    // A patch that came a frame after its background would give the difference away.
+    for (const Image* image : Root().GetAllInChildren<Image>()) {
+        if (image->Sprite) PrepareAsScenery(*image->Sprite);
+    }
 
     _missReceiver = _background->AddComponent<SimpleButton>();
     _missReceiver->EnableAnimations = false;

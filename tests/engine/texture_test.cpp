@@ -1,0 +1,99 @@
+#include "engine/draw/texture.h"
+
+#include <future>
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "engine/widgets/image.h"
+#include "support/scene_driver.h"
+#include "support/test_packs.h"
+
+namespace keeneye {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Decodes only once the gate is open, and knows the width of every texture on the device.
+class GatedGraphics final : public platform::Graphics {
+public:
+    explicit GatedGraphics(Graphics& real) : _real(real) {}
+
+    std::promise<void> gate;
+    std::multiset<int> widths;
+
+    std::optional<platform::Bitmap> Decode(std::string_view file) override {
+        _opened.wait();
+        return _real.Decode(file);
+    }
+    std::unique_ptr<platform::GpuTexture> CreateTexture(const platform::Bitmap& bitmap) override {
+        return std::make_unique<Listed>(widths, bitmap.width);
+    }
+    std::unique_ptr<platform::FontFace> OpenFont(std::string) override { return nullptr; }
+    void Draw(const platform::DrawList&) override {}
+    void Present() override {}
+
+private:
+    struct Listed final : platform::GpuTexture {
+        Listed(std::multiset<int>& all, int width) : list(all), entry(all.insert(width)) {}
+        ~Listed() override { list.erase(entry); }
+        void Write(int, int, const platform::Bitmap&) override {}
+
+        std::multiset<int>& list;
+        std::multiset<int>::iterator entry;
+    };
+
+    Graphics& _real;
+    std::shared_future<void> _opened = gate.get_future();
+};
+
+class Textures : public testing::Test, public SceneDriver {
+protected:
+    /// 1600 pixels wide, and shown at a little under a quarter of that.
+    Image& AddPicture(std::string file = BlankPicture(1600, 600)) {
+        return engine.Root().Add<Image>("picture", {}, {560, 210}, SpriteFromFile("picture", std::move(file)));
+    }
+    std::size_t PicturesShown(LatePictures late) { return engine.Paint(late).vertices.size() / 4; }
+
+    platform::Platform& test = platform.platform;
+    GatedGraphics graphics{test.graphics};
+    Engine engine{
+        {test.clock, test.console, test.window, graphics, test.audio, test.http, test.preferences, test.packCache}, 1};
+};
+
+TEST_F(Textures, AFrameGoesOnWithoutALatePictureWhichLeavesTheDeviceWithItsLastUser) {
+    Image& picture = AddPicture();
+    EXPECT_EQ(PicturesShown(LatePictures::LeaveOut), 0u);
+    graphics.gate.set_value();
+    EXPECT_EQ(PicturesShown(LatePictures::WaitFor), 1u);
+    EXPECT_THAT(graphics.widths, ElementsAre(400));
+
+    picture.Root().Scale = Vec2(2);
+    EXPECT_EQ(PicturesShown(LatePictures::LeaveOut), 1u) << "the size at hand stands in";
+    engine.Paint();
+    EXPECT_THAT(graphics.widths, ElementsAre(400, 800));
+
+    picture.Root().Destroy();
+    Step();
+    EXPECT_THAT(graphics.widths, IsEmpty());
+}
+
+TEST_F(Textures, SceneryIsWaitedForAndSoIsWhatStandsInIt) {
+    AddPicture().Sprite->Pixels->PrepareAsScenery(4.3f);
+    AddPicture(BlankPicture(2000, 2000));
+    graphics.gate.set_value();
+    EXPECT_EQ(PicturesShown(LatePictures::LeaveOut), 2u);
+}
+
+TEST_F(Textures, ADamagedPictureIsReportedOnceAndLeftOut) {
+    constexpr std::size_t kHeader = 25;
+    AddPicture(BlankPicture(1600, 600).substr(0, kHeader));
+    graphics.gate.set_value();
+    for (int frame = 0; frame < 2; ++frame) EXPECT_EQ(PicturesShown(LatePictures::WaitFor), 0u);
+    ExpectError("A damaged picture");
+    EXPECT_EQ(platform.console.Count("A damaged picture"), 1);
+}
+
+}  // namespace
+}  // namespace keeneye
