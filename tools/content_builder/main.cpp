@@ -1,9 +1,11 @@
+#include <cstdio>
+
 #include <CLI/CLI.hpp>
 
 #include "content_builder/pipeline/build.h"
 #include "content_builder/recipes.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     using namespace keeneye::builder;
 
     Folders folders{"content", "build/content", "build/content-cache"};
@@ -16,16 +18,14 @@ int main(int argc, char** argv) {
     app.add_option("--only", prefix, "Sheets of the jobs whose <recipe>/<job> starts so")->needs(sheetsOption);
     CLI11_PARSE(app, argc, argv);
 
-    try {
-        if (!sheets.empty()) folders.Output = sheets;
-        const BuildReport report = sheets.empty() ? Build(Recipes(), folders) : BuildSheets(Recipes(), folders, prefix);
-        if (report.JobsRun > 0 || report.FilesWritten > 0) {
-            fmt::print("{}: ran {} of {} jobs, wrote {} files\n", folders.Output.string(), report.JobsRun, report.Jobs,
-                       report.FilesWritten);
-        }
-        return 0;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return 1;
+    if (!sheets.empty()) folders.Output = sheets;
+    const BuildReport report = sheets.empty() ? Build(Recipes(), folders) : BuildSheets(Recipes(), folders, prefix);
+    if (report.JobsRun > 0 || report.FilesWritten > 0) {
+        fmt::print("{}: ran {} of {} jobs, wrote {} files\n", folders.Output.string(), report.JobsRun, report.Jobs,
+                   report.FilesWritten);
     }
+    return 0;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return 1;
 }

@@ -27,7 +27,7 @@ void Glyphs::Check(const std::string& text, const std::string& place) const {
     for (size_t at = 0; at < text.size();) {
         const size_t start = at;
         UChar32 code = 0;
-        U8_NEXT(text, at, text.size(), code);
+        U8_NEXT(text, at, text.size(), code);  // NOLINT(bugprone-inc-dec-in-conditions): in ICU's macro.
         if (code < 0) Fail("{}: the text is not UTF-8", place);
         if (!_characters.contains(char32_t(code))) {
             Fail("{}: the font has no \"{}\" (U+{:04X})", place, text.substr(start, at - start), code);
