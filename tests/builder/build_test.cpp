@@ -110,6 +110,8 @@ TEST(Build, NamesTheFileAndPlaceOfAMistakeAndLeavesTheOutputAlone) {
         {"effects/dot.json", "{}", R"(the resource id "dot" is already taken)"},
         {"rules/b.json", R"({"a": [{"res_id": "cup"}]})", R"(rules/b.json: a[0].res_id: there is no resource "cup")"},
         {"rules/b.json", R"({"a": [{"name": "cup"}]})", R"(rules/b.json: a[0].name: there is no text "cup")"},
+        {"tutorial/b.json", R"({"tutorialLocalizationKeys": ["cup"]})",
+         R"(tutorial/b.json: tutorialLocalizationKeys[0]: there is no text "cup")"},
         {"sound/b.score", "[b] step 1\nharp 0: c4 h4", R"(sound/b.score:2: "h4" is not a note)"},
         {"sound/b.score", "[b] tempo 90\nchords: C\nharp 0: c4 d4 e4",
          "sound/b.score:3: bar 1 has 3 steps for 4 beats"},

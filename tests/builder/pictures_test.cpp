@@ -23,7 +23,7 @@ constexpr Pixel kWhite{0xFF, 0xFF, 0xFF, 0xFF};
 struct Pair {
     Pair() {
         Paint({130, 130, 60, 60}, kWhite);
-        Paint({530, 530, 24, 24}, kWhite);
+        Paint({530, 530, 27, 27}, kWhite);
     }
 
     void Paint(Box area, Pixel color) { Changed.Draw(Image(area.Width, area.Height, color), area.X, area.Y); }

@@ -8,7 +8,7 @@ void UIDailyRewardItem::Build() {
     const auto addPanel = [&](DailyRewardItemPanelType type, std::string name, kit::Palette palette) -> Node& {
         palette.Glossy = false;
         Node& panel = kit::Panel(Root(), std::move(name), palette, Stretch(), {}, 28.f);
-        kit::Text(panel, "day_label", At(-17, 88), {100, 44}, kit::On(palette, 32), "shop_day");
+        kit::Text(panel, "day_label", At(-17, 88), {100, 44}, kit::On(palette, 32), "day");
         _dayTexts.emplace_back(kit::Text(panel, "day", At(54, 88), {40, 44}, kit::On(palette, 36)));
         kit::Icon(panel, "glow", At(0, 6), 160).Tint = kWhite.WithAlpha(0.6f);
         kit::Icon(panel, "1_coins_shop", At(-2, 16), 150);

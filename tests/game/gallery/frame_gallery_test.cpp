@@ -46,7 +46,7 @@ TEST(Gallery, TheKitAndTooltips) {
     kit::Choice(sheet, "choice", At(-160, -70), {400, 84}).SetOptions({"English"});
 
     Node& card = kit::Panel(sheet, "card", kit::Cream, At(560, -10), {680, 760});
-    kit::Ribbon(card, "game_title");
+    kit::Ribbon(card, "shop_title");
     kit::CloseButton(card);
     kit::Rays(card, At(0, 130), 460);
     kit::Icon(card, "pig", At(0, 130), 280);

@@ -79,7 +79,12 @@ void PlanComics(Plan& plan) {
         for (const FrameData& frame : story.Frames()) {
             Json actions = Json::array();
             for (const SerializedAction& action : frame.SerializedData()) {
-                NotePicture(*action.Deserialize(), plan.Sources, appearances);
+                try {
+                    NotePicture(*action.Deserialize(), plan.Sources, appearances);
+                } catch (const ComicsError& error) {
+                    Fail("{}: the row {}.{}: {}", plan.Sources.Place(path), frame.DatabaseID(), action.ID(),
+                         error.what());
+                }
                 const std::string entry = fmt::format("{}.{}.nrbf", frame.DatabaseID(), action.ID());
                 if (!streams.emplace(entry, action.Data()).second) {
                     Fail("{}: the id {}.{} stands twice", plan.Sources.Place(path), frame.DatabaseID(), action.ID());

@@ -15,8 +15,7 @@ constexpr size_t kQuarters = 4;
 constexpr int kLeastDistance = ToPixels(170);
 constexpr int kLargestObject = ToPixels(170);
 constexpr int kHitMargin = ToPixels(8);
-constexpr double kLeastAsymmetry = 0.2;  // Below it, mirroring only moves the highlights.
-constexpr double kShrunk = 0.66;
+constexpr double kShrunk = 0.6;
 
 /// The most `Change::Visible` that is still as hard as it is said to be.
 double PlainestAllowed(Difficulty level) {
@@ -110,8 +109,7 @@ private:
                 return look.What.Object == object ? std::nullopt : std::optional(look);
             case Kind::Recolored: return Repainted(item, &Hues::Main);
             case Kind::Mirrored:
-                if (_catalog.Unmirrored.contains(object)) return {};
-                if (_painter.Asymmetry(object, item.Where.How) < kLeastAsymmetry) return {};
+                if (!_catalog.Facing.contains(object)) return {};
                 look.IsMirrored = !look.IsMirrored;
                 break;
             case Kind::Resized: look.What.Share *= kShrunk; break;

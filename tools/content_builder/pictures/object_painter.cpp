@@ -14,18 +14,6 @@ constexpr int kShadowRise = 5;     // Puts the foot into its shadow, not on top 
 constexpr double kDraught = 0.16;  // The share of a swimmer's height that is under water.
 constexpr double kSurround = 0.3;  // Room for a shadow or a ripple on every side, as a share of the size.
 
-double MeasureAsymmetry(const Image& ink) {
-    int inked = 0, unmatched = 0;
-    for (int y = 0; y < ink.Height; ++y) {
-        for (int x = 0; x < ink.Width; ++x) {
-            if (ink.At(x, y).A < kInkAlpha) continue;
-            ++inked;
-            unmatched += ink.At(ink.Width - 1 - x, y).A < kInkAlpha;
-        }
-    }
-    return double(unmatched) / inked;
-}
-
 double MiddleX(Box box) {
     return box.X + box.Width / 2.0;
 }
@@ -113,8 +101,7 @@ const ObjectPainter::Shape& ObjectPainter::Measure(const std::string& object, Po
                                       .Ink = ink,
                                       .Head = inkFrom(ink.Y),
                                       .Foot = inkFrom(Bottom(ink) - band),
-                                      .Colors = FindHues(image),
-                                      .Asymmetry = MeasureAsymmetry(image.Crop(ink))};
+                                      .Colors = FindHues(image)};
 }
 
 }  // namespace keeneye::builder::pictures

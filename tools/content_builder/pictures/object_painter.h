@@ -36,8 +36,6 @@ public:
 
     Cutout Draw(const Spot& spot, const Look& look);
     const Hues& OwnHues(const std::string& object, Pose pose) { return Measure(object, pose).Colors; }
-    /// The share of the object's ink that leaves its outline when it is mirrored.
-    double Asymmetry(const std::string& object, Pose pose) { return Measure(object, pose).Asymmetry; }
 
 private:
     struct Shape {
@@ -46,7 +44,6 @@ private:
         /// The topmost and the lowest part of the ink.
         Box Head, Foot;
         Hues Colors;
-        double Asymmetry = 0;
     };
 
     const Shape& Measure(const std::string& object, Pose pose);

@@ -41,7 +41,7 @@ Change Compare(const Image& original, const Image& changed, Box area) {
 }
 
 double FaintestAllowed(Difficulty level) {
-    return std::array{1300, 600, 200}[size_t(level)];
+    return std::array{1300, 600, 280}[size_t(level)];
 }
 
 bool IsClearOfFrame(Box area) {

@@ -104,9 +104,8 @@ private:
         } else if (verb == "group") {
             const std::string name(TakeWord(rest));
             _groups[name] = ReadChoices(Words(rest));
-        } else if (verb == "paintable" || verb == "unmirrored") {
-            auto& names = verb == "paintable" ? _scene.Objects.Paintable : _scene.Objects.Unmirrored;
-            for (const std::string& name : Words(rest)) names.insert(name);
+        } else if (std::set<std::string>* names = ListCalled(verb)) {
+            for (const std::string& name : Words(rest)) names->insert(name);
         } else if (verb == "rests") {
             const double degrees = EvaluateNumber(TakeWord(rest), {});
             for (const std::string& name : Words(rest)) _scene.Objects.RestingTurns[name] = degrees;
@@ -139,6 +138,13 @@ private:
     }
 
     /// "stand 56 teapot|@cups 60,120 140": a place without a y keeps the one before.
+    /// Null when the verb does not begin a list of objects.
+    std::set<std::string>* ListCalled(std::string_view verb) {
+        if (verb == "paintable") return &_scene.Objects.Paintable;
+        if (verb == "facing") return &_scene.Objects.Facing;
+        return verb == "unmirrored" ? &_scene.Objects.Unmirrored : nullptr;
+    }
+
     void ReadSpots(std::string_view text, Spot spot) {
         const auto pose = PoseCalled(TakeWord(text));
         if (!pose) Fail("expected stand, perch, swim, hang or float");

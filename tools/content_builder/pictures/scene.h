@@ -45,6 +45,8 @@ struct Catalog {
     std::map<std::string, double> RestingTurns;
     std::set<std::string> Paintable;
     std::set<std::string> Unmirrored;
+    /// Those that plainly point one way, so that turning them round makes a difference.
+    std::set<std::string> Facing;
 };
 
 /// A place in one of its palettes.

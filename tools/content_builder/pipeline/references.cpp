@@ -12,15 +12,15 @@ namespace {
 
 using Mistakes = std::vector<std::string>;
 
-/// Calls `visit` with every member, at any depth, whose value is a text that is not empty.
-void ForEachText(const Source& value, const std::function<void(const std::string& key, const Source&)>& visit) {
+/// Calls `visit` with every text that is not empty, at any depth, and the key that it or its list stands under.
+void ForEachText(const Source& value, const std::function<void(const std::string& key, const Source&)>& visit,
+                 const std::string& key = {}) {
     if (value.Raw().is_array()) {
-        for (const Source& item : value.Items()) ForEachText(item, visit);
+        for (const Source& item : value.Items()) ForEachText(item, visit, key);
     } else if (value.Raw().is_object()) {
-        for (const auto& [key, member] : value.Members()) {
-            if (member.Raw().is_string() && !member.Text().empty()) visit(key, member);
-            ForEachText(member, visit);
-        }
+        for (const auto& [name, member] : value.Members()) ForEachText(member, visit, name);
+    } else if (value.Raw().is_string() && !value.Text().empty()) {
+        visit(key, value);
     }
 }
 
@@ -76,6 +76,14 @@ void CheckRules(const Source& rules, const Assembly& assembly, Mistakes& mistake
     ForEachText(rules, check);
 }
 
+void CheckTutorials(const Source& database, const Assembly& assembly, Mistakes& mistakes) {
+    const std::set<std::string> textKeys = TextKeys(assembly);
+    ForEachText(database, [&](const std::string& key, const Source& name) {
+        if (key == "tutorialLocalizationKeys" && !textKeys.contains(name.Text()))
+            mistakes.push_back(fmt::format("{}: there is no text {}", name.Place(), name.Dump()));
+    });
+}
+
 }  // namespace
 
 void CheckReferences(const Assembly& assembly, const SourceFolder& sources) {
@@ -83,6 +91,8 @@ void CheckReferences(const Assembly& assembly, const SourceFolder& sources) {
     CheckPacks(assembly, mistakes);
     for (const std::string& path : sources.List("rules", ".json"))
         CheckRules(sources.ReadJson(path), assembly, mistakes);
+    for (const std::string& path : sources.List("tutorial", ".json"))
+        CheckTutorials(sources.ReadJson(path), assembly, mistakes);
     if (!mistakes.empty()) Fail("{}", fmt::join(mistakes, "\n"));
 }
 
