@@ -35,6 +35,8 @@ std::vector<UIDifference*> MatchPlayer::OpenDifferences(Copy copy) const {
 
 int MatchPlayer::FindNext(Copy copy) {
     WaitForPictures();
+    _game.Advance(_searchTime);
+    WaitForPictures();
     const UIDifference& difference = *OpenDifferences(copy).front();
     const int id = difference.ID();
     _game.Tap(difference.Root());
@@ -71,6 +73,28 @@ void MatchPlayer::WinMatch() {
         FinishRound();
     } while (!PublishedRound().IsLast());
     _game.WaitUntil([] { return !Entry::Game().IsActive(); }, 60s, "the end of the match");
+}
+
+void MatchPlayer::EarnFine() {
+    while (!_game.Shows("Penalty")) {
+        Miss(3);
+        _game.WaitUntil([this] { return _game.Shows("Penalty") || CanPlay(); });
+    }
+}
+
+// A rival wins a round's last picture outright; any earlier one comes with an offer.
+void MatchPlayer::LetRivalsWin() {
+    while (!_game.Shows("GameResult")) {
+        _game.WaitUntil([this] { return _game.Shows("GameResult") || _game.CanTap("PlayerBeaten/cancel"); }, 5min);
+        if (_game.Shows("PlayerBeaten")) _game.Tap("PlayerBeaten/cancel");
+    }
+}
+
+void MatchPlayer::Leave() {
+    _game.TapWhenReady("Game/settings");
+    _game.Advance(1s);
+    _game.Tap("Game/leave");
+    _game.TapWhenReady("LeaveMatch/confirm");
 }
 
 Node* MatchPlayer::CurrentCopy(Copy copy) const {

@@ -23,7 +23,8 @@ class MatchPlayer {
 public:
     enum class Copy { Left, Right };
 
-    explicit MatchPlayer(SceneDriver& game) : _game(game) {}
+    /// Every find takes `searchTime`.
+    explicit MatchPlayer(SceneDriver& game, Seconds searchTime = 0s) : _game(game), _searchTime(searchTime) {}
 
     /// Taps the main screen's play button, and sits through the intro until the pictures can be tapped.
     void StartMatch();
@@ -46,12 +47,20 @@ public:
     void FinishRound();
     /// Finishes every round, as far as the end of the match.
     void WinMatch();
+    /// Misses until the fine is asked for.
+    void EarnFine();
+
+    /// Finds nothing and declines every offer to play on, as far as the result.
+    void LetRivalsWin();
+    /// Gives the match up through its menu.
+    void Leave();
 
 private:
     Node* CurrentCopy(Copy copy) const;
     Vec2 PlainSpot() const;
 
     SceneDriver& _game;
+    Seconds _searchTime;
 };
 
 }  // namespace keeneye

@@ -71,17 +71,17 @@ SceneDriver::~SceneDriver() {
 
 void SceneDriver::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
-        platform.clock.Advance(kFrame);
+        platform.clock.Advance(frameTime);
         playFrame();
     }
 }
 
 void SceneDriver::Advance(Seconds span) {
-    Step(static_cast<int>(std::ceil((span - kTimeTolerance) / kFrame)));
+    Step(static_cast<int>(std::ceil((span - kTimeTolerance) / frameTime)));
 }
 
 void SceneDriver::WaitUntil(const std::function<bool()>& condition, Seconds budget, std::string_view what) {
-    for (Seconds waited{0}; !condition(); waited += kFrame) {
+    for (Seconds waited{0}; !condition(); waited += frameTime) {
         if (waited > budget) throw std::runtime_error("Waited in vain for " + std::string(what));
         Step();
     }
@@ -152,7 +152,7 @@ void SceneDriver::TapAt(Vec2 position) {
 
 void SceneDriver::Drag(Vec2 from, Vec2 to, Seconds span) {
     Point(Phase::Down, from);
-    const int frames = std::max(1, static_cast<int>(span / kFrame));
+    const int frames = std::max(1, static_cast<int>(span / frameTime));
     for (int frame = 1; frame <= frames; ++frame) {
         Point(Phase::Move, Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
         Step();

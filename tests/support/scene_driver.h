@@ -35,6 +35,8 @@ public:
     platform::TestPlatform platform;
     /// What every step does once the clock has moved. A benchmark draws and times the frame as well.
     std::function<void()> playFrame = [] { Engine::Current().Step(); };
+    /// What a step takes on the clock. A long test plays in coarser frames.
+    Seconds frameTime = kFrame;
 
     void Step(int frames = 1);
     void Advance(Seconds span);

@@ -62,29 +62,6 @@ void ExpectReport(GameDriver& game, Result result) {
     EXPECT_EQ(game.StoredPlayer().latest_matches, std::vector<bool>{result == kWon});
 }
 
-void LeaveMatch(GameDriver& game) {
-    game.TapWhenReady("Game/settings");
-    game.Advance(1s);
-    game.Tap("Game/leave");
-    game.TapWhenReady("LeaveMatch/confirm");
-}
-
-void EarnFine(GameDriver& game) {
-    MatchPlayer player{game};
-    while (!game.Shows("Penalty")) {
-        player.Miss(3);
-        game.WaitUntil([&] { return game.Shows("Penalty") || player.CanPlay(); });
-    }
-}
-
-/// A rival wins a round's last picture outright; any earlier one comes with an offer, which this declines.
-void LetRivalsWin(GameDriver& game) {
-    while (!game.Shows("GameResult")) {
-        game.WaitUntil([&] { return game.Shows("GameResult") || game.CanTap("PlayerBeaten/cancel"); }, 120s);
-        if (game.Shows("PlayerBeaten")) game.Tap("PlayerBeaten/cancel");
-    }
-}
-
 class WholeMatch : public testing::TestWithParam<Mode> {};
 
 TEST_P(WholeMatch, AWinLeadsStraightIntoTheNextMatch) {
@@ -115,7 +92,7 @@ TEST_P(WholeMatch, AWinLeadsStraightIntoTheNextMatch) {
 TEST_P(WholeMatch, ALossLeadsHome) {
     GameDriver game{PlayerAtLevel(GetParam().Level).WithRules(kFastBots)};
     MatchPlayer{game}.StartMatch();
-    LetRivalsWin(game);
+    MatchPlayer{game}.LetRivalsWin();
     EXPECT_EQ(game.TextOf("GameResult/retry"), "Try again");
     EXPECT_FALSE(game.Shows("GameResult/medals"));
     game.TapWhenReady("GameResult/retry");
@@ -130,7 +107,7 @@ TEST_P(WholeMatch, LeavingLeadsHomeWithoutAResult) {
     MatchPlayer player{game};
     player.StartMatch();
     player.Find(2);
-    LeaveMatch(game);
+    player.Leave();
     ExpectHome(game);
     ExpectReport(game, kLeft);
     EXPECT_EQ(game.StoredPlayer().level, GetParam().Level);
@@ -160,9 +137,9 @@ TEST(LaterRounds, CanBeLostOrLeftToo) {
             player.WaitForPictures();
             ASSERT_EQ(Entry::Game().RoundData()->Order(), 2);
             if (leaves) {
-                LeaveMatch(game);
+                player.Leave();
             } else {
-                LetRivalsWin(game);
+                player.LetRivalsWin();
                 game.TapWhenReady("GameResult/close");
             }
             ExpectHome(game);
@@ -206,7 +183,7 @@ TEST_F(WaitBetweenMatches, TheFirstResetIsFreeAndTheNextIsPaidFor) {
     game.TapWhenReady("Wait/buy");
     MatchPlayer{game}.WaitForPictures();
     EXPECT_EQ(game.StoredPlayer().coins, 7);
-    LeaveMatch(game);
+    MatchPlayer{game}.Leave();
     ExpectHome(game);
 
     game.Tap("Main/play");
@@ -246,13 +223,13 @@ TEST(Fine, IsPaidToPlayOnAndGivenUpToLeave) {
     GameDriver game{WithCoins(50).WithRules(kSlowBots)};
     MatchPlayer player{game};
     player.StartMatch();
-    EarnFine(game);
+    player.EarnFine();
     EXPECT_EQ(game.TextOf("Penalty/price"), "20");
     game.TapWhenReady("Penalty/confirm");
     player.FindNext();
     EXPECT_EQ(game.StoredPlayer().coins, 30);
 
-    EarnFine(game);
+    player.EarnFine();
     EXPECT_EQ(game.TextOf("Penalty/price"), "40");
     game.TapWhenReady("Penalty/cancel");
     ExpectHome(game);
@@ -263,7 +240,7 @@ TEST(Fine, StaysOnOfferWhenItCannotBePaid) {
     GameDriver game{WithCoins(19).WithRules(kSlowBots)};
     MatchPlayer player{game};
     player.StartMatch();
-    EarnFine(game);
+    player.EarnFine();
     game.TapWhenReady("Penalty/confirm");
     game.TapWhenReady("Shop/close");
     EXPECT_THAT(game.platform.http.Requests("/api/pay_miss_penalty/"), testing::IsEmpty());
@@ -286,7 +263,7 @@ TEST(Fine, AndItsShopGiveWayToTheResultWhenARivalWinsMeanwhile) {
     GameDriver game{PlayerAtLevel(kChampionship.Level).WithRules(kSteadyBots)};
     game.EditPlayer([](auto& stored) { stored.coins = 0; });
     MatchPlayer{game}.StartMatch();
-    EarnFine(game);
+    MatchPlayer{game}.EarnFine();
     game.TapWhenReady("Penalty/confirm");
     game.WaitFor("Shop");
     game.TapWhenReady("GameResult/retry", 120s);
@@ -298,7 +275,7 @@ TEST(PlayerBeaten, WaitsItsTurnBehindAFineAndKeepsTheClockStopped) {
     GameDriver game{WithCoins(50).WithRules(kSteadyBots)};
     MatchPlayer player{game};
     player.StartMatch();
-    EarnFine(game);
+    player.EarnFine();
     game.WaitUntil([] { return Entry::Popups().CurrentPopups().size() == 2; }, 120s);
     game.TapWhenReady("Penalty/confirm");
     game.WaitFor("PlayerBeaten");

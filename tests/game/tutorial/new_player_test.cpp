@@ -7,7 +7,7 @@
 #include "game/match/participant_id.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/ui_manager.h"
-#include "support/match_player.h"
+#include "support/pupil.h"
 
 namespace keeneye {
 namespace {
@@ -15,47 +15,6 @@ namespace {
 using enum TutorialStageType;
 
 const std::set<int> kAllTutorials{100, 105, 115, 180};
-
-/// Does what the screen says, and knows nothing else: taps where the hand points, and reads on where it can.
-class Pupil {
-public:
-    explicit Pupil(GameDriver& game) : _game(game), _player(game) {}
-
-    /// Plays until the next stage is up, and answers it; `None` once the tutorials are over.
-    TutorialStageType ReachNextStage() {
-        const Ref<Node> left = _game.Find("Tutorial/step");
-        const Seconds deadline = Time::Now() + 60s;
-        while (!Entry::Tutorial().IsTutorialFullComplete()) {
-            if (Time::Now() > deadline) throw std::runtime_error("The tutorial has come to a dead end");
-            if (_game.Shows("Tutorial/step") && !left.IsAlive()) return Entry::Tutorial().CurrentStage()->Id;
-            Act();
-        }
-        return None;
-    }
-
-    void Reach(TutorialStageType stage) {
-        for (TutorialStageType next; (next = ReachNextStage()) != stage;) {
-            if (next == None) throw std::runtime_error("The tutorial has passed that stage by");
-        }
-    }
-
-private:
-    void Act() {
-        if (const Node* hand = _game.Find("tutorial_hand")) {
-            _game.TapAt(hand->WorldPosition());
-        } else if (_game.Shows("Tutorial/step/next")) {
-            _game.TapAt({0, 0});
-        } else if (_game.CanTap("GameResult/retry")) {
-            _game.Tap("GameResult/retry");
-        } else if (_player.CanPlay() && Entry::Tutorial().CurrentStageType() != FirstMatch_0_1_1) {
-            _player.FindNext();
-        }
-        _game.Advance(0.1s);
-    }
-
-    GameDriver& _game;
-    MatchPlayer _player;
-};
 
 TEST(Tutorial, LeadsANewPlayerThroughEverythingOnce) {
     GameDriver game{NewPlayer()};
