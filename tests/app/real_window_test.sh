@@ -73,7 +73,7 @@ solve() {
         read -r id x y <<<"$place"
         [[ $place == "${places[-1]}" ]] && how=$2 || how=tap
         nudge="$how $((left_picture[0] + x)) $((left_picture[1] + y))" \
-            await logged "send_event.*\"difference_id\":$id,.*\"picture_id\":\"$1\""
+            await logged "found_difference.*\"picture_id\":\"$1\",\"difference_id\":$id,"
     done
 }
 

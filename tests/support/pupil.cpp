@@ -34,6 +34,8 @@ void Pupil::Act() {
         _game.TapAt({0, 0});
     } else if (_game.CanTap("GameResult/retry")) {
         _game.Tap("GameResult/retry");
+    } else if (Entry::Tutorial().CurrentStageType() == FirstMatch_0_1_1 && _game.CanTap("Main/play")) {
+        _game.Tap("Main/play");  // Again, since the match did not start.
     } else if (_player.CanPlay() && Entry::Tutorial().CurrentStageType() != FirstMatch_0_1_1) {
         _player.FindNext();
     }

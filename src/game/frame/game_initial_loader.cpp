@@ -108,6 +108,8 @@ Routine GameInitialLoader::LoadConfig(Action callback) {
     const HttpResponse answer = co_await WebRequest({.url = url});
 
     Config = answer.Failed() ? std::nullopt : MainConfig::Parse(answer.body);
+    // Any JSON object reads as a configuration, but with one that names no server every later step would fail for good.
+    if (Config && !Config->isServerWorksInProgress && Config->GetServerUrl().empty()) Config.reset();
     if (!Config) {
         Entry::Log(LogErrorType::CriticalError, "There is no internet connection: " + answer.error + " " + answer.body);
         co_return OfferToReconnect([this, callback] { StartRoutine(LoadConfig(callback)); });

@@ -175,10 +175,15 @@ void ServerManager::StartServerSync() {
     if (!_sync.IsRunning()) _sync = AsyncUtil::Execute(ServerSync());
 }
 
+/// Asks once. Should that fail too, the sync is due at its next step.
+void ServerManager::SyncNow() {
+    _lastUpdateTime = kSyncInterval;
+    if (!IsProfileOutstanding()) GetProfile(nullptr, [] {});
+}
+
 Routine ServerManager::ServerSync() {
     for (;;) {
-        const bool isOutstanding = _waitingProfiles.use_count() > 1;
-        if (_lastUpdateTime >= kSyncInterval && !isOutstanding) GetProfile();
+        if (_lastUpdateTime >= kSyncInterval && !IsProfileOutstanding()) GetProfile();
         co_await Wait(kSyncStep);
         _lastUpdateTime += kSyncStep;
     }

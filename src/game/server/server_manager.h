@@ -161,6 +161,7 @@ private:
     const std::string& SessionToken() const;
     bool IsError(const ProcessQueueData& request, const platform::HttpResponse& answer);
     void HandleAnswer(const ProcessQueueData& request, const std::string& text);
+    void GiveUp(const ProcessQueueData& request);
     std::string ForLog(const ProcessQueueData& request, std::string answerText) const;
 
     // server_connect.cpp
@@ -169,6 +170,8 @@ private:
     void ConnectEventHandler(const ConnectResponse& answer, const Action& onFailed);
     void LoadContent(const Action& onFailed);
     Routine ServerSync();
+    void SyncNow();
+    bool IsProfileOutstanding() const { return _waitingProfiles.use_count() > 1; }
 
     // server_endpoints.cpp
     void OpenRoom(int roomId, FlagCallback callback = {}, Action onFailed = {});

@@ -123,7 +123,7 @@ Routine ServerManager::Transfer(ProcessQueueData request) {
     if (!IsError(request, answer)) {
         HandleAnswer(request, answer.body);
     } else if (IsPost(request) || request.onFailed) {
-        Call(request.onFailed);
+        GiveUp(request);
     } else {
         AsyncUtil::Execute(Transfer(std::move(request)));
     }
@@ -156,11 +156,17 @@ void ServerManager::HandleAnswer(const ProcessQueueData& request, const std::str
                    IsPost(request) ? "Json parsing error " + request.path + " : " + ForLog(request, text)
                                    : Format("Json parsing error. path={0}, message={1}", request.path, error.what()));
     }
-    if (!step) return Call(request.onFailed);
+    if (!step) return GiveUp(request);
     if (IsPost(request)) ++_postsAnswered;
 
     if (request.requestEndedCallback) console::Info(FireLine(request, "fire ended"));
     Call(console::Contain(step) ? request.requestEndedCallback : request.onFailed);
+}
+
+/// The server may well have acted on a report whose answer was lost, and then only its profile tells.
+void ServerManager::GiveUp(const ProcessQueueData& request) {
+    if (IsPost(request) && Status == ServerManagerStatus::DataLoaded) SyncNow();
+    Call(request.onFailed);
 }
 
 /// An answer's text without its secrets. An error page may well echo the request's headers.

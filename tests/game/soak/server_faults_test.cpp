@@ -259,6 +259,9 @@ protected:
 TEST_P(ServerFaults, LeaveThePlayerAWayOn) {
     game.frameTime = 0.1s;
     for (const char* complaint : kComplaints) game.AllowError(complaint);
+    http.Intercept("finish_picture", Reply::Edited([](const platform::HttpResponse& answer) {
+                       EXPECT_THAT(answer.body, testing::StartsWith(R"({"status":0)")) << "the server runs another match";
+                   }));
     Strike(GetParam().Victim, GetParam().Cause);
     errands::ComeHome(game);
     ExpectTheServersBalance();

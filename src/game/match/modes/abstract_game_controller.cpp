@@ -172,9 +172,12 @@ Routine AbstractGameController::PrepareOpponents() {
         done();
     });
     Entry::Server().StartMatch(_level, std::move(onOpponents), prepared.No());
-    if (co_await prepared) co_return;
-    ShowConnectionFailure();
-    AbortGameRoutine();
+    if (!co_await prepared) {
+        ShowConnectionFailure();
+        co_return AbortGameRoutine();
+    }
+    // The answer to the last win was late or lost, and the server has just started the level after this one.
+    if (Entry::Content().Profile.CurrentLevelID > _level->Id) AbortGameRoutine();
 }
 
 void AbstractGameController::PrepareData() {
