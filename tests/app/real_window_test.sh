@@ -52,6 +52,7 @@ tap() {
     xdotool mousemove --window "$window" $((WIDTH / 2 + $1 * WIDTH / 1920)) $((HEIGHT / 2 - $2 * HEIGHT / 1080)) click 1
 }
 
+# The guide brings the hint button up for the very last difference, and lets nobody go on without trying it.
 take_hint_and_tap() {
     tap "${hint_button[@]}"
     tap "$@"
@@ -64,15 +65,13 @@ differences() {
                | "\($id) \(.position[0] | round) \(.position[1] | round)"'
 }
 
-# solve PICTURE LAST_TAP: finds every difference, the last one with that command.
 solve() {
-    local places place id x y how
+    local places place id x y
     mapfile -t places < <(differences "$1")
     ((${#places[@]} > 0)) || fail "The pack $1 lists no differences"
     for place in "${places[@]}"; do
         read -r id x y <<<"$place"
-        [[ $place == "${places[-1]}" ]] && how=$2 || how=tap
-        nudge="$how $((left_picture[0] + x)) $((left_picture[1] + y))" \
+        nudge="take_hint_and_tap $((left_picture[0] + x)) $((left_picture[1] + y))" \
             await logged "found_difference.*\"picture_id\":\"$1\",\"difference_id\":$id,"
     done
 }
@@ -94,9 +93,7 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 nudge="tap ${play_button[*]}" await stored '.match.id != ""'
 mapfile -t pictures < <(account '.levels[] | select(.[0] == 1)[1].rounds[0][]')
 ((${#pictures[@]} == 2)) || fail "The first level should have two pictures, not: ${pictures[*]}"
-solve "${pictures[0]}" tap
-# The guide lets nobody find the very last difference without trying a hint.
-solve "${pictures[1]}" take_hint_and_tap
+for picture in "${pictures[@]}"; do solve "$picture"; done
 await stored '.level == 2 and .win_count == 1 and .stars == 2'
 nudge="tap ${continue_button[*]}" await stored '.tutorial_steps == [100]'
 

@@ -43,7 +43,7 @@ TEST_F(Http, ANewPlayersProfile) {
     EXPECT_EQ(profile, R"({
         "user_id":1,"icon":"icon_element_1","nickname":"","resources":{"stars":0,"coins":60,"medals":0},
         "is_test_user":false,"time_modifier":0,"last_daily_bonus":1,"current_level":1,"win_count":0,
-        "winstreak_count":0,"rewarded_ads_count":20,"box_coins":0,"games_to_unlock_leagues":5,
+        "winstreak_count":0,"rewarded_ads_count":5,"box_coins":0,"games_to_unlock_leagues":5,
         "active_promo":[{"id":"everyday","duration":43200},{"id":"sale","duration":43200},
                         {"id":"bundle_16","duration":43200}],
         "allow_show_rate_us":true,"games_to_show_rate_us":10,"promo_duration":43200,"gold_on_tree":3,

@@ -16,7 +16,8 @@ namespace {
 
 using platform::Reply;
 
-constexpr const char* kConfig = R"({"AndroidProductionBundleURL": "http://packs.test/", "BundlesDownloadingOrder": {
+constexpr const char* kConfig = R"({"AndroidProductionServerURL": "http://game.test",
+    "AndroidProductionBundleURL": "http://packs.test/", "BundlesDownloadingOrder": {
     "BundlesForDownloadMain": [{"EnabledInBuild": true, "Bundles": ["main", "main"]}, {"Bundles": ["hall"]}],
     "BundlesForDownloadBackground": [{"EnabledInBuild": true, "Bundles": ["hall"]}]}})";
 
@@ -90,8 +91,8 @@ TEST_F(ContentPacks, StartUpLoadsTheEnabledMainPacksAndTheNextOneOnlyWhatChanged
 }
 
 TEST_F(ContentPacks, AnEmptyMainListCountsAsLoaded) {
-    platform.http.Intercept("main_config.json",
-                            Reply::With(200, R"({"AndroidProductionBundleURL": "http://packs.test/"})"));
+    platform.http.Intercept("main_config.json", Reply::With(200, R"({"AndroidProductionServerURL": "http://game.test",
+                                                "AndroidProductionBundleURL": "http://packs.test/"})"));
     Launch();
     WaitUntil([] { return Entry::Bundles().LoadProgress() == 1; });
 }

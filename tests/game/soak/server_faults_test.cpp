@@ -1,6 +1,8 @@
 // Every request of the game, reached by taps, against every way in which a server can let it down.
 // By default each request meets one of the faults; with KEENEYE_SOAK_ALL_FAULTS=1 it meets them all.
 
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "game/data/content.h"
@@ -203,7 +205,13 @@ std::vector<Request> Requests() {
 struct Mishap {
     Request Victim;
     Fault Cause;
+
+    std::string Name() const { return Format("{0}_{1}", Victim.Name, Cause.Name); }
 };
+
+/// These have cost the game its way on before, so the short form never leaves them out.
+const std::set<std::string> kSoreSpots{"Configuration_Refusal", "WonMatch_Garbage", "LeftMatch_Garbage",
+                                       "Present_Garbage"};
 
 std::vector<Mishap> Mishaps() {
     const bool all = Knob("KEENEYE_SOAK_ALL_FAULTS", 0) != 0;
@@ -211,7 +219,8 @@ std::vector<Mishap> Mishaps() {
     for (std::size_t turn = 0; const Request& request : Requests()) {
         const Fault& inTurn = kFaults[turn++ % std::size(kFaults)];
         for (const Fault& fault : kFaults) {
-            if (all || &fault == &inTurn) mishaps.push_back({request, fault});
+            const Mishap mishap{request, fault};
+            if (all || &fault == &inTurn || kSoreSpots.contains(mishap.Name())) mishaps.push_back(mishap);
         }
     }
     return mishaps;
@@ -260,7 +269,8 @@ TEST_P(ServerFaults, LeaveThePlayerAWayOn) {
     game.frameTime = 0.1s;
     for (const char* complaint : kComplaints) game.AllowError(complaint);
     http.Intercept("finish_picture", Reply::Edited([](const platform::HttpResponse& answer) {
-                       EXPECT_THAT(answer.body, testing::StartsWith(R"({"status":0)")) << "the server runs another match";
+                       EXPECT_THAT(answer.body, testing::StartsWith(R"({"status":0)"))
+                           << "the server runs another match";
                    }));
     Strike(GetParam().Victim, GetParam().Cause);
     errands::ComeHome(game);
@@ -269,7 +279,7 @@ TEST_P(ServerFaults, LeaveThePlayerAWayOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ServerFaults, testing::ValuesIn(Mishaps()),
-                         [](const auto& test) { return Format("{0}_{1}", test.param.Victim.Name, test.param.Cause.Name); });
+                         [](const auto& test) { return test.param.Name(); });
 
 }  // namespace
 }  // namespace keeneye

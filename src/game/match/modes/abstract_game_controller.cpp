@@ -166,6 +166,7 @@ Routine AbstractGameController::CheckStartMatchConditions() {
 Routine AbstractGameController::PrepareOpponents() {
     if (IsTestLevel) co_return;
 
+    const int levelAskedFor = Entry::Content().Profile.CurrentLevelID;
     Answer prepared;
     auto onOpponents = Guarded([this, done = prepared.Yes()](std::vector<UserData> opponents) {
         TakeOpponents(std::move(opponents));
@@ -176,8 +177,8 @@ Routine AbstractGameController::PrepareOpponents() {
         ShowConnectionFailure();
         co_return AbortGameRoutine();
     }
-    // The answer to the last win was late or lost, and the server has just started the level after this one.
-    if (Entry::Content().Profile.CurrentLevelID > _level->Id) AbortGameRoutine();
+    // The answer to the last win was lost, and the server has just started the level after this one.
+    if (Entry::Content().Profile.CurrentLevelID != levelAskedFor) AbortGameRoutine();
 }
 
 void AbstractGameController::PrepareData() {
