@@ -28,6 +28,7 @@ constexpr std::string_view kFairRefusals[] = {
     "Not enough coins",  // Two purchases were on their way at once.
     "Not enough stars",  // The estate leaves both of these checks to the server.
     "Another item must be improved first",
+    "No more videos today",  // The answers that count them down were still on their way.
 };
 
 GameSetup AccountFor(int seed) {
@@ -71,7 +72,7 @@ Soak::Soak(int seed)
     std::filesystem::create_directories(folder);
     _diary.open(folder / fmt::format("{}.actions", seed));
     _game.platform.http.Intercept("/api/", [this](const platform::HttpRequest& request) {
-        const auto check = [this, url = request.url](platform::HttpResponse& answer) { CheckAnswer(url, answer.body); };
+        const auto check = [this, request](platform::HttpResponse& answer) { CheckAnswer(request, answer.body); };
         return platform::Reply{.edit = check, .held = _lag > 0s};
     });
 }
@@ -165,11 +166,15 @@ void Soak::Note(const std::string& action) {
     if (_lastActions.size() > kActionsInReport) _lastActions.pop_front();
 }
 
-void Soak::CheckAnswer(const std::string& url, const std::string& body) {
-    const std::string path = url.substr(url.find("/api/"));
+void Soak::CheckAnswer(const platform::HttpRequest& request, const std::string& body) {
+    const std::string path = request.url.substr(request.url.find("/api/"));
     _matches += path == "/api/complete_match/";
     if (!body.starts_with(R"({"status":)") || body.starts_with(R"({"status":0)")) return;
     Note(fmt::format("is refused at {}: {}", path, body));
+    // A match that a reload has given up may still be reporting when the next one has begun.
+    const bool isOfAnotherMatch = request.body.find("match_id") != request.body.npos &&
+                                  request.body.find(Entry::Server().CurrentMatchId()) == request.body.npos;
+    if (isOfAnotherMatch && path != "/api/complete_match/") return;
     if (std::ranges::none_of(kFairRefusals, [&](std::string_view fair) { return body.find(fair) != body.npos; })) {
         _game.platform.console.Write(platform::Severity::Error, "The game should not have asked " + path + ": " + body);
     }

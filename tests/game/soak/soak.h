@@ -4,6 +4,7 @@
 #include <fstream>
 #include <set>
 
+#include "platform/http.h"
 #include "support/game_driver.h"
 #include "support/monkey.h"
 
@@ -30,7 +31,7 @@ private:
     void UpsetTheMachine();
     void Step(Seconds frame);
     void Note(const std::string& action);
-    void CheckAnswer(const std::string& url, const std::string& body);
+    void CheckAnswer(const platform::HttpRequest& request, const std::string& body);
 
     void ComeHome();
     bool IsAtHome();
