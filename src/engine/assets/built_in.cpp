@@ -1,21 +1,10 @@
 #include "engine/assets/built_in.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/draw/font.h"
 #include "engine/engine.h"
 
 namespace keeneye {
 namespace {
-
-std::string ReadFile(const std::string& path) {
-    const std::ifstream file(path, std::ios::binary);
-    if (!file) throw AssetError("the file can't be opened");
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return std::move(bytes).str();
-}
 
 void LoadFont(const Pack& pack, FontWeight weight, const std::string& entry) {
     const std::string* file = pack.File(entry);
@@ -28,7 +17,7 @@ void LoadFont(const Pack& pack, FontWeight weight, const std::string& entry) {
 std::shared_ptr<Pack> OpenBuiltIn(const std::string& contentFolder) {
     const std::string path = contentFolder + "/resources.pack";
     try {
-        std::shared_ptr<Pack> pack = Pack::Open(ReadFile(path));
+        std::shared_ptr<Pack> pack = Pack::OpenOnDisk(path);
         LoadFont(*pack, FontWeight::Black, "Fonts/Black.ttf");
         LoadFont(*pack, FontWeight::Bold, "Fonts/Bold.ttf");
         return pack;

@@ -37,6 +37,15 @@ Vec2 TextureCoordinate(const Sprite& sprite, const Rect& rect, Vec2 point) {
     return sprite.Area.At({std::clamp(share.x, 0.f, 1.f), std::clamp(1 - share.y, 0.f, 1.f)});
 }
 
+platform::Pixel Mix(platform::Pixel from, platform::Pixel to, float share) {
+    constexpr int kWhole = 256;
+    const int weight = static_cast<int>(std::clamp(share, 0.f, 1.f) * kWhole);
+    const auto mix = [weight](int a, int b) {
+        return static_cast<std::uint8_t>((a * (kWhole - weight) + b * weight + kWhole / 2) / kWhole);
+    };
+    return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
+}
+
 void Empty(platform::DrawList& list) {
     list.vertices.clear();
     list.indices.clear();
@@ -111,66 +120,78 @@ void Painter::DrawRounded(const Rect& rect, const RoundedStyle& style, const Spr
     const platform::GpuTexture* texture = sprite ? TextureFor(*sprite, rect.Size()) : nullptr;
     if (sprite && !texture) return;
 
-    // A backdrop hides all that came before it, and whole screens lie under the loading overlay and the large popups.
-    const bool solid = !sprite && style.Radius == 0 && style.Stroke == 0 && style.Softness == 0 &&
-                       std::min(style.Top.a, style.Bottom.a) * _alpha >= 1;
-    if (solid && _toWorld.X.y == 0 && _toWorld.Y.x == 0) {
-        const Rect covered = _canvasToPixels.Bounds(_toWorld.Bounds(rect).Intersection(_clip)).Grown(kCoverSlack);
-        if (covered.Contains(Vec2(0)) && covered.Contains(2.f * _canvasToPixels.Origin)) {
-            Empty(*_list);
-            Engine::Current().Textures().SetMissesScenery(false);
-        }
+    if (!sprite && fringe == 0 && style.Stroke == 0 && std::min(style.Top.a, style.Bottom.a) * _alpha >= 1) {
+        DropWhatIsCoveredBy(rect);
     }
 
-    struct Outline {
-        float inset;
-        bool solid;
-    };
-    const std::array<Outline, 4> outlines{{{-fringe, false},
-                                           {fringe, true},
-                                           {std::max(style.Stroke - fringe, fringe), true},
-                                           {style.Stroke + fringe, false}}};
     const bool hollow = style.Stroke > 0;
-    const int outlineCount = hollow ? 4 : 2;
+    const int outlines = hollow ? 4 : 2;
     const int segments = CornerSegments((radius + style.Softness) * pixelsPerUnit);
     const int points = 4 * (segments + 1);
-    const int first =
-        Open(texture, outlineCount * points, 6 * (outlineCount - 1) * points + (hollow ? 0 : 3 * (points - 2)));
+    const int first = Open(texture, outlines * points, 6 * (outlines - 1) * points + (hollow ? 0 : 3 * (points - 2)));
 
-    const bool flat = style.Top == style.Bottom;
-    const platform::Pixel flatColor = Premultiply(style.Top);
-    for (const Outline& outline : std::span(outlines).first(outlineCount)) {
-        const float inset = std::min(outline.inset, halfSide);
+    const auto addOutline = [&](float inset, const RoundedStyle& colors) {
+        inset = std::min(inset, halfSide);
         const float bend = std::max(radius - inset, 0.f);
-        const Rect centers = rect.Grown(-inset - bend);
-        for (const Vec2 corner : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{-1, -1}, Vec2{1, -1}}) {
-            const Vec2 center = centers.At((corner + 1.f) / 2.f);
-            for (int i = 0; i <= segments; ++i) {
-                const int step = corner.x == corner.y ? i : segments - i;
-                const Vec2 point = center + kQuarterCircle[step * kFinestCorner / segments] * corner * bend;
-                platform::Pixel color = outline.solid ? flatColor : platform::Pixel{};
-                if (outline.solid && !flat) {
-                    color = Premultiply(Lerp(style.Bottom, style.Top, (point.y - rect.Min.y) / rect.Size().y));
-                }
-                AddVertex(point, color, sprite ? TextureCoordinate(*sprite, rect, point) : Vec2(0));
-            }
-        }
+        AddOutline(rect.Grown(-inset - bend), bend, segments, rect, colors, sprite);
+    };
+    constexpr RoundedStyle kUnseen{.Top = kClear, .Bottom = kClear};
+    addOutline(-fringe, kUnseen);
+    addOutline(fringe, style);
+    if (hollow) {
+        addOutline(std::max(style.Stroke - fringe, fringe), style);
+        addOutline(style.Stroke + fringe, kUnseen);
     }
+    for (int outline = 0; outline + 1 < outlines; ++outline) JoinOutlines(first + outline * points, points);
+    if (!hollow) FillOutline(first + points, points);
+}
 
-    for (int outer = first; outer < first + (outlineCount - 1) * points; outer += points) {
-        for (int i = 0, previous = points - 1; i < points; previous = i++) {
-            AddTriangle(outer + previous, outer + i, outer + points + i);
-            AddTriangle(outer + previous, outer + points + i, outer + points + previous);
+// A backdrop hides all that came before it, and whole screens lie under the loading overlay and the large popups.
+void Painter::DropWhatIsCoveredBy(const Rect& solid) {
+    if (_toWorld.X.y != 0 || _toWorld.Y.x != 0) return;
+    const Rect covered = _canvasToPixels.Bounds(_toWorld.Bounds(solid).Intersection(_clip)).Grown(kCoverSlack);
+    if (!covered.Contains(Vec2(0)) || !covered.Contains(2.f * _canvasToPixels.Origin)) return;
+    Empty(*_list);
+    Engine::Current().Textures().SetMissesScenery(false);
+}
+
+void Painter::AddOutline(const Rect& centers, float radius, int segments, const Rect& shape, const RoundedStyle& colors,
+                         const Sprite* sprite) {
+    // Copies, because for all the compiler knows a vertex's bytes could be any of the painter's fields.
+    const Affine toPixels = _toPixels;
+    platform::Vertex* vertex = _nextVertex;
+    const platform::Pixel bottom = Premultiply(colors.Bottom), top = Premultiply(colors.Top);
+    const float bottomY = shape.Min.y, height = shape.Size().y;
+    const int stride = kFinestCorner / segments;
+
+    for (const Vec2 corner : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{-1, -1}, Vec2{1, -1}}) {
+        const Vec2 center = centers.At((corner + 1.f) / 2.f);
+        for (int step = 0; step <= kFinestCorner; step += stride) {
+            const Vec2 point =
+                center + kQuarterCircle[corner.x == corner.y ? step : kFinestCorner - step] * corner * radius;
+            const Vec2 pixel = toPixels * point;
+            const Vec2 uv = sprite ? TextureCoordinate(*sprite, shape, point) : Vec2(0);
+            *vertex++ = {pixel.x, pixel.y, top == bottom ? top : Mix(bottom, top, (point.y - bottomY) / height), uv.x,
+                         uv.y};
         }
     }
-    if (hollow) return;
-    // Zigzag from side to side: a fan's long slivers cost a software rasteriser several times as much.
-    const int inner = first + points, top = segments;
-    for (int i = 0; i < points / 2 - 1; ++i) {
-        const int left = top + 1 + i, right = (top - i + points) % points;
-        const int nextRight = (right - 1 + points) % points;
-        AddTriangle(inner + right, inner + left, inner + left + 1);
-        AddTriangle(inner + right, inner + left + 1, inner + nextRight);
+    _nextVertex = vertex;
+}
+
+void Painter::JoinOutlines(int outer, int points) {
+    for (int i = 0, previous = points - 1; i < points; previous = i++) {
+        AddTriangle(outer + previous, outer + i, outer + points + i);
+        AddTriangle(outer + previous, outer + points + i, outer + points + previous);
+    }
+}
+
+// Zigzags down from the top: a fan's long slivers cost a software rasteriser several times as much.
+void Painter::FillOutline(int first, int points) {
+    for (int left = points / 4, right = left - 1, rows = points / 2 - 1; rows > 0; --rows, ++left) {
+        const int nextRight = right > 0 ? right - 1 : points - 1;
+        AddTriangle(first + right, first + left, first + left + 1);
+        AddTriangle(first + right, first + left + 1, first + nextRight);
+        right = nextRight;
     }
 }
 

@@ -52,6 +52,13 @@ private:
     platform::Pixel Premultiply(Color color, Blend blend = Blend::Normal) const;
     /// Makes room for geometry with that texture, and answers the index that the next vertex will have.
     int Open(const platform::GpuTexture* texture, int vertices, int indices);
+    void DropWhatIsCoveredBy(const Rect& solid);
+    /// Four arcs around the corners of `centers`, counter-clockwise from the right, coloured by their place in `shape`.
+    void AddOutline(const Rect& centers, float radius, int segments, const Rect& shape, const RoundedStyle& colors,
+                    const Sprite* sprite);
+    /// A strip between the outline that starts at that index and the one after it.
+    void JoinOutlines(int outer, int points);
+    void FillOutline(int first, int points);
     void AddVertex(Vec2 point, platform::Pixel color, Vec2 uv);
     void AddTriangle(int a, int b, int c);
 

@@ -98,6 +98,7 @@ void Scene::CollectRunning(const Node& node) {
 }
 
 void Scene::StartRunning() {
+    if (!std::exchange(_runningChanged, false)) return;
     _running.clear();
     CollectRunning(*_root);
     for (Component* component : _running) {

@@ -55,8 +55,11 @@ private:
     std::vector<Ref<Node>> _doomedNodes;
     std::vector<Ref<Component>> _doomedComponents;
 
-    // Kept between frames for their capacity.
+    /// In tree order. It is collected anew only after a component has been switched or a node has moved.
     std::vector<Component*> _running;
+    bool _runningChanged = false;
+
+    // Kept between frames for their capacity.
     std::vector<Placed> _placed;
     std::vector<std::pair<int, std::size_t>> _drawingOrder;
 };

@@ -21,34 +21,42 @@ const TextLayout& Label::LayoutIn(Vec2 box) {
         _layoutText = Text;
         _layoutFormat = Format;
         _layoutBox = box;
+        _quadsRaster = {};
     }
     return _layout;
+}
+
+void Label::MakeQuads(Raster raster) {
+    Font& font = Engine::Current().Font(Format.Weight);
+    const auto addPass = [&](int outline) {
+        for (int i = 0; i < std::ssize(_layout.Characters); ++i) {
+            const TextLayout::Character& character = _layout.Characters[i];
+            if (character.Code <= U' ') continue;
+            const Font::Glyph& glyph = font.Find(character.Code, raster.Size, outline);
+            const Rect box{glyph.Box.Min * _layout.FontSize, glyph.Box.Max * _layout.FontSize};
+            if (glyph.Page) _quads.push_back({glyph.Page, box.Moved(character.Pen), glyph.Area, i, outline > 0});
+        }
+    };
+    _quads.clear();
+    if (raster.Outline > 0) addPass(raster.Outline);
+    addPass(0);
+    _quadsRaster = raster;
 }
 
 void Label::Draw(Painter& painter, const Rect& rect) {
     if (Text.empty() || Tint.a <= 0) return;
     const TextLayout& layout = LayoutIn(rect.Size());
-    Font& font = Engine::Current().Font(Format.Weight);
     // Whole steps of magnification only, so that a pulse or a pop does not rasterise the text again and again.
     const float magnification = std::max(1.f, std::round(Length(painter.ToWorld().Y)));
-    const int rasterSize = Font::RasterSize(layout.FontSize * painter.CanvasDensity() * magnification);
-    const auto visible = std::span(layout.Characters)
-                             .first(std::min<std::size_t>(layout.Characters.size(), std::max(VisibleCharacters, 0)));
+    Raster raster{Font::RasterSize(layout.FontSize * painter.CanvasDensity() * magnification)};
+    if (Outline.a > 0) raster.Outline = std::max(1, static_cast<int>(std::lround(OutlineWidth * raster.Size)));
+    if (raster != _quadsRaster) MakeQuads(raster);
 
-    const auto drawPass = [&](int outline) {
-        for (const TextLayout::Character& character : visible) {
-            if (character.Code <= U' ') continue;
-            const Font::Glyph& glyph = font.Find(character.Code, rasterSize, outline);
-            if (!glyph.Page) continue;
-            const Color ink = outline > 0 ? Outline : character.Ink.value_or(Tint.WithAlpha(1));
-            const Rect box{glyph.Box.Min * layout.FontSize, glyph.Box.Max * layout.FontSize};
-            painter.DrawQuad(glyph.Page, box.Moved(rect.Min + character.Pen), glyph.Area,
-                             ink.WithAlpha(ink.a * Tint.a));
-        }
-    };
-    if (Outline.a > 0)
-        drawPass(std::max(1, static_cast<int>(std::lround(OutlineWidth * static_cast<float>(rasterSize)))));
-    drawPass(0);
+    for (const Quad& quad : _quads) {
+        if (quad.Character >= VisibleCharacters) continue;
+        const Color ink = quad.IsOutline ? Outline : layout.Characters[quad.Character].Ink.value_or(Tint.WithAlpha(1));
+        painter.DrawQuad(quad.Page, quad.Box.Moved(rect.Min), quad.Area, ink.WithAlpha(ink.a * Tint.a));
+    }
 }
 
 }  // namespace keeneye

@@ -30,12 +30,27 @@ protected:
     void Draw(Painter& painter, const Rect& rect) override;
 
 private:
+    /// A glyph of the outline or of the face, ready to be drawn.
+    struct Quad {
+        const platform::GpuTexture* Page;
+        Rect Box, Area;
+        int Character;
+        bool IsOutline;
+    };
+    struct Raster {
+        int Size = 0, Outline = 0;
+        bool operator==(const Raster&) const = default;
+    };
+
     const TextLayout& LayoutIn(Vec2 box);
+    void MakeQuads(Raster raster);
 
     TextLayout _layout;
     std::string _layoutText;
     TextFormat _layoutFormat;
     Vec2 _layoutBox{-1};
+    std::vector<Quad> _quads;
+    Raster _quadsRaster;
 };
 
 }  // namespace keeneye

@@ -14,6 +14,8 @@ class IResourceManager {
 public:
     /// Adds the entries of the packs' database, once the main packs have loaded. Later calls do nothing.
     virtual void Init() = 0;
+    /// Brings the next unloading forward to the next frame.
+    virtual void UnloadSoon() = 0;
 
     /// The asset itself: `GetResource<Sprite>("coin")`. Null, with an error in the log, when there is none.
     template <class T>
@@ -44,6 +46,7 @@ public:
     static constexpr Seconds UPDATE_INTERVAL{10};
 
     void Init() override;
+    void UnloadSoon() override { _lastUpdateTime = Time::Real() - UPDATE_INTERVAL + kTimeTolerance; }
 
 private:
     void Awake() override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/frame/entry.h"
+#include "game/frame/resource_manager.h"
 #include "game/ui/ui_base_controller.h"
 
 namespace keeneye {
@@ -10,6 +12,8 @@ class UIGameScreenController final : public UIBaseController {
 protected:
     void InitWindow(Node& window) override {
         Ref(window.Get<UIBaseWindow<UIGameScreenController>>())->Initialize(this);
+        // The room that the player came from makes way before the pictures are decoded.
+        Entry::Resources().UnloadSoon();
     }
 };
 

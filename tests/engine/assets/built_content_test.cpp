@@ -34,7 +34,7 @@ void ExpectEveryAssetLoads(Pack& pack) {
 }
 
 TEST_F(BuiltContent, EveryPackMatchesTheManifestAndEveryAssetLoads) {
-    ExpectEveryAssetLoads(*builtIn);
+    ExpectEveryAssetLoads(*Pack::Open(PackFile("../resources.pack")));
     const auto manifest = Pack::Open(PackFile("android"))->Require<Json>("assetbundlemanifest");
     ASSERT_FALSE(manifest->at("packs").empty());
     json::ForEachMember(*manifest, "packs", [](const std::string& name, const Json& hash) {
