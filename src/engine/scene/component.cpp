@@ -24,7 +24,7 @@ void Component::DestroyComponent() {
 void Component::UpdateRunning() {
     const bool running = _awake && _enabled && IsAlive() && _node->IsActiveInHierarchy();
     if (std::exchange(_running, running) == running) return;
-    _node->_scene._runningChanged = true;
+    _node->_scene._treeChanged = true;
     console::Contain([&] { running ? OnEnable() : OnDisable(); });
 }
 

@@ -119,7 +119,7 @@ Component& Node::Attach(std::unique_ptr<Component> component) {
 }
 
 std::unique_ptr<Node> Node::Detach() {
-    _scene._runningChanged = true;
+    _scene._treeChanged = true;
     auto& siblings = _parent->_children;
     const auto slot = std::ranges::find(siblings, this, &std::unique_ptr<Node>::get);
     std::unique_ptr<Node> self = std::move(*slot);

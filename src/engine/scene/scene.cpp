@@ -14,15 +14,15 @@ Scene::Scene() : _root(std::make_unique<Node>(*this, nullptr, "scene")) {
 
 void Scene::Update() {
     StartRunning();
-    for (Component* component : _running) {
+    for (Component* component : _pass) {
         if (component->_running) console::Contain([&] { component->Update(); });
     }
 }
 
 void Scene::LateUpdate() {
     StartRunning();
-    for (std::size_t i = _running.size(); i-- > 0;) {
-        if (_running[i]->_running) console::Contain([&] { _running[i]->LateUpdate(); });
+    for (std::size_t i = _pass.size(); i-- > 0;) {
+        if (_pass[i]->_running) console::Contain([&] { _pass[i]->LateUpdate(); });
     }
 }
 
@@ -59,24 +59,25 @@ void Scene::SendQuit() {
 }
 
 void Scene::Draw(Painter& painter) {
-    Flatten();
+    Place();
     for (const auto& [order, index] : _drawingOrder) {
-        const Placed& placed = _placed[index];
+        const Placement& placed = _shown[index].placement;
         if (placed.alpha <= 0) continue;
         painter.SetState(placed.toWorld, placed.alpha, placed.clip);
-        for (const auto& component : placed.node->_components) {
-            if (component->_running) console::Contain([&] { component->Draw(painter, placed.rect); });
+        for (Component* component : ComponentsOf(_shown[index])) {
+            console::Contain([&] { component->Draw(painter, placed.rect); });
         }
     }
 }
 
 PointerTarget* Scene::HitTest(Vec2 position) {
-    Flatten();
+    Place();
     for (std::size_t i = _drawingOrder.size(); i-- > 0;) {
-        const Placed& placed = _placed[_drawingOrder[i].second];
+        const Shown& shown = _shown[_drawingOrder[i].second];
+        const Placement& placed = shown.placement;
         if (!placed.catchesPointer || !placed.clip.Contains(position)) continue;
-        for (const auto& component : placed.node->_components) {
-            auto* target = component->_running ? dynamic_cast<PointerTarget*>(component.get()) : nullptr;
+        for (Component* component : ComponentsOf(shown)) {
+            auto* target = dynamic_cast<PointerTarget*>(component);
             if (target && target->Covers(placed.toWorld.Inverse() * position, placed.rect)) return target;
         }
     }
@@ -88,52 +89,58 @@ void Scene::Clear() {
     _root.reset();
 }
 
-void Scene::CollectRunning(const Node& node) {
+void Scene::Collect() {
+    if (!std::exchange(_treeChanged, false)) return;
+    _shown.clear();
+    _running.clear();
+    Collect(*_root, 0);
+}
+
+void Scene::Collect(const Node& node, std::size_t parent) {
+    const std::size_t index = _shown.size(), first = _running.size();
     for (const auto& component : node._components) {
         if (component->_running) _running.push_back(component.get());
     }
+    _shown.push_back({&node, parent, first, _running.size() - first});
     for (const auto& child : node._children) {
-        if (child->_activeInHierarchy) CollectRunning(*child);
+        if (child->_activeInHierarchy) Collect(*child, index);
     }
+    if (_running.size() == first) _shown.pop_back();
+}
+
+std::span<Component* const> Scene::ComponentsOf(const Shown& shown) const {
+    return std::span(_running).subspan(shown.firstComponent, shown.componentCount);
 }
 
 void Scene::StartRunning() {
-    if (!std::exchange(_runningChanged, false)) return;
-    _running.clear();
-    CollectRunning(*_root);
-    for (Component* component : _running) {
+    Collect();
+    _pass = _running;
+    for (Component* component : _pass) {
         if (component->_running && !std::exchange(component->_started, true)) {
             console::Contain([&] { component->Start(); });
         }
     }
 }
 
-void Scene::Flatten() {
-    _placed.clear();
+void Scene::Place() {
+    Collect();
     _drawingOrder.clear();
-    const Rect canvas = _root->LocalRect();
-    Flatten(*_root, {nullptr, Affine{}, canvas, canvas, 1, true, 0});
-    if (!std::ranges::is_sorted(_drawingOrder)) std::ranges::sort(_drawingOrder);
-}
-
-void Scene::Flatten(Node& node, const Placed& parent) {
-    Placed placed{&node,
-                  parent.toWorld * node.ToParent(parent.rect),
+    const Placement canvas{.rect = _root->LocalRect(), .clip = _root->LocalRect()};
+    for (std::size_t i = 0; i < _shown.size(); ++i) {
+        const Node& node = *_shown[i].node;
+        const Placement& parent = i == 0 ? canvas : _shown[_shown[i].parent].placement;
+        Placement& placed = _shown[i].placement;
+        placed = {parent.toWorld * node.ToParent(parent.rect),
                   node.LocalRectIn(parent.rect),
                   parent.clip,
                   parent.alpha * node.Alpha,
                   parent.catchesPointer && node.CatchesPointer,
                   node.SortingOrder.value_or(parent.order)};
-    if (placed.toWorld.Determinant() == 0) return;
-    if (node.Clips) placed.clip = placed.clip.Intersection(placed.toWorld.Bounds(placed.rect));
-
-    if (!node._components.empty()) {
-        _drawingOrder.emplace_back(placed.order, _placed.size());
-        _placed.push_back(placed);
+        if (node.Clips) placed.clip = placed.clip.Intersection(placed.toWorld.Bounds(placed.rect));
+        if (_shown[i].componentCount > 0 && placed.toWorld.Determinant() != 0)
+            _drawingOrder.emplace_back(placed.order, i);
     }
-    for (const auto& child : node._children) {
-        if (child->_activeInHierarchy) Flatten(*child, placed);
-    }
+    if (!std::ranges::is_sorted(_drawingOrder)) std::ranges::sort(_drawingOrder);
 }
 
 }  // namespace keeneye

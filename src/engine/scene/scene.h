@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -35,32 +36,44 @@ private:
     friend class Component;
     friend class Node;
 
-    /// A shown node, with all that it inherits worked out.
-    struct Placed {
-        Node* node;
+    /// What a node inherits.
+    struct Placement {
         Affine toWorld;
         Rect rect;
         Rect clip;
-        float alpha;
-        bool catchesPointer;
-        int order;
+        float alpha = 1;
+        bool catchesPointer = true;
+        int order = 0;
     };
 
-    void CollectRunning(const Node& node);
+    /// A node with running components on or below it. Its own are a range of `_running`.
+    struct Shown {
+        const Node* node;
+        std::size_t parent, firstComponent, componentCount;
+        Placement placement;
+    };
+
+    /// Brings `_shown` and `_running` up to date.
+    void Collect();
+    void Collect(const Node& node, std::size_t parent);
+    std::span<Component* const> ComponentsOf(const Shown& shown) const;
     void StartRunning();
-    void Flatten();
-    void Flatten(Node& node, const Placed& parent);
+    /// Works out every placement, and the drawing order.
+    void Place();
 
     std::unique_ptr<Node> _root;
     std::vector<Ref<Node>> _doomedNodes;
     std::vector<Ref<Component>> _doomedComponents;
 
-    /// In tree order. It is collected anew only after a component has been switched or a node has moved.
+    // The tree as flat lists, parents first. Walking the tree itself is a chain of cache misses, so that is done only
+    // after a component has been switched or a node has changed its place in it.
+    bool _treeChanged = true;
+    std::vector<Shown> _shown;
     std::vector<Component*> _running;
-    bool _runningChanged = false;
 
-    // Kept between frames for their capacity.
-    std::vector<Placed> _placed;
+    /// The components of the pass that is under way, whose hooks may change the tree.
+    std::vector<Component*> _pass;
+    /// Sorting orders, each with an index into `_shown`.
     std::vector<std::pair<int, std::size_t>> _drawingOrder;
 };
 
