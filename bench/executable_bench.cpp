@@ -79,7 +79,7 @@ void AtRest() {
     PrintRow("a still screen or a minimised window", "no frames drawn, at most 2 % of a core",
              fmt::format("still: {} frames, {:.1f} %; minimised: {} frames, {:.1f} %", still.frames,
                          still.percentOfCore, minimised.frames, minimised.percentOfCore));
-    PrintRow("the main screen in motion", "60 frames a second",
+    PrintRow("the main screen in motion", "the display's rate; 30 on a virtual screen, which names none",
              fmt::format("{:.0f} a second, {:.0f} % of a core", static_cast<double>(moving.frames) / kWatching.count(),
                          moving.percentOfCore));
 }

@@ -82,7 +82,7 @@ TEST_F(Storage, DamagedPreferencesAreSetAsideAndDefaultsApply) {
     const std::string cases[] = {
         "", R"({"a": 1, "b)", "[1]", R"({"a": 1, "b": null})", R"({"a": 99999999999})", std::string(100'000, '[')};
     for (const std::string& damaged : cases) {
-        ReplaceFile(path, damaged);
+        ASSERT_FALSE(ReplaceFile(path, damaged));
         EXPECT_EQ(FilePreferences(path, console).GetInt("a", 5), 5);
     }
     std::vector<std::string> kept;
@@ -92,7 +92,7 @@ TEST_F(Storage, DamagedPreferencesAreSetAsideAndDefaultsApply) {
 }
 
 TEST_F(Storage, FullDiskLeavesTheOldFileWholeAndTheNextSaveCatchesUp) {
-    ReplaceFile(path, R"({"a": 1})");
+    ASSERT_FALSE(ReplaceFile(path, R"({"a": 1})"));
     FilePreferences preferences{path, console};
     FilePackCache cache{folder};
     preferences.SetInt("a", 2);
@@ -112,7 +112,7 @@ TEST_F(Storage, FullDiskLeavesTheOldFileWholeAndTheNextSaveCatchesUp) {
 }
 
 TEST_F(Storage, NoPackNameOrVersionReachesAnotherPackOrLeavesTheCache) {
-    ReplaceFile(path, "outside");
+    ASSERT_FALSE(ReplaceFile(path, "outside"));
     FilePackCache cache{folder / "cache"};
     const std::string names[] = {"room_1", "", ".", "..", "../file", "../../x", path, "a/b", "a%2Fb", "a", {"a\0b", 3}};
 
@@ -142,7 +142,7 @@ TEST_F(Storage, DeviceSecretIsPrivateLastingAndNeverUsedUnsaved) {
     EXPECT_EQ(SignIn(), token);
     EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 
-    ReplaceFile(path, token + "!");
+    ASSERT_FALSE(ReplaceFile(path, token + "!"));
     EXPECT_THAT(SignIn(), testing::AllOf(testing::SizeIs(64), testing::Ne(token)));
     EXPECT_EQ(ReadFile(folder / "file.damaged"), token + "!");
     EXPECT_EQ(console.Count(token), 0);

@@ -87,7 +87,7 @@ TEST(ActionStream, SurvivesAnyCutAndAnyChangedByte) {
             damaged[at] = byte;
             try {
                 EXPECT_EQ(DeserializeAction(damaged)->ID(), 5);
-            } catch (const ComicsError&) {
+            } catch (const ComicsError&) {  // NOLINT(bugprone-empty-catch): a clear refusal is the other good outcome.
             }
         }
     }

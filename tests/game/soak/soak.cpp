@@ -162,7 +162,7 @@ void Soak::Note(const std::string& action) {
         }
     }
     _lastActions.push_back(fmt::format("{:9.2f} {}", _played.count(), action));
-    _diary << _lastActions.back() << std::endl;
+    _diary << _lastActions.back() << '\n' << std::flush;
     if (_lastActions.size() > kActionsInReport) _lastActions.pop_front();
 }
 

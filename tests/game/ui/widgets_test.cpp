@@ -18,7 +18,6 @@ namespace keeneye {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 class Widgets : public testing::Test {
 protected:
