@@ -1,9 +1,11 @@
 #include "game/data/server_profile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "engine/core/json.h"
+#include "game/frame/static_consts.h"
 
 namespace keeneye {
 
@@ -111,6 +113,7 @@ static void FromJson(const Json& value, RewardData& out) {
 static void FromJson(const Json& value, ProfileGirlData& out) {
     Read(value, "id", out.Id);
     Read(value, "progress", out.Progress);
+    out.Progress = std::clamp(out.Progress, 0, StaticConsts::GIRL_MAX_PROGRESS);
     Read(value, "presents", out.Presents);
 }
 

@@ -1,5 +1,7 @@
 #include <set>
 
+#include "engine/assets/component_types.h"
+#include "engine/core/json.h"
 #include "engine/particles/particle_system.h"
 #include "engine/skeleton/skeleton.h"
 #include "game/data/content.h"
@@ -8,6 +10,7 @@
 #include "game/ui/ui_popup_manager.h"
 #include "support/fake_audio.h"
 #include "support/match_player.h"
+#include "support/test_http.h"
 
 namespace keeneye {
 namespace {
@@ -74,6 +77,23 @@ TEST(Rooms, TheLastOutfitsOpenTheSecondGirlAndThenTheNextRoom) {
     winAndComeHome();
     EXPECT_TRUE(game.Shows("room_2/girl_3"));
     EXPECT_TRUE(game.CanTap("Main/previous_room"));
+}
+
+TEST(Rooms, SurviveNumbersThatNoIntegerHolds) {
+    GameDriver game;
+    game.platform.http.Intercept("/api/profile/", platform::Reply::Edited([](platform::HttpResponse& answer) {
+                                     Json body = json::Parse(answer.body);
+                                     for (Json& girl : body.at("profile").at("girls"))
+                                         girl["progress"] = std::numeric_limits<int>::max();
+                                     answer.body = json::Write(body);
+                                 }));
+    game.Restart();
+    EXPECT_EQ(Entry::Content().Profile.Girls.at(0).Progress, 5);
+
+    const Json present = json::Parse(R"({"type": "GiftView", "giftId": 1e308, "girlId": 1})");
+    Engine& engine = Engine::Current();
+    EXPECT_THROW(engine.ComponentTypes().Make(engine.Root().AddChild("present"), {present, Entry::BuiltIn()}),
+                 json::Error);
 }
 
 TEST(Rooms, ShowWhatThereIsOfFaultyContent) {

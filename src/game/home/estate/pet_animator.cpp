@@ -13,7 +13,7 @@ struct PetAnimator::Repertoire {
     const char* action;
 };
 
-PetAnimator::PetAnimator(const ComponentSource& source) : Type(source.Properties.at("petType").get<PetType>()) {}
+PetAnimator::PetAnimator(const ComponentSource& source) : Type(json::As<PetType>(source.Properties.at("petType"))) {}
 
 void PetAnimator::Awake() {
     _animation = Root().GetInChildren<Skeleton>();

@@ -57,7 +57,7 @@ void UIVanityItemUpgrade::Refresh() {
     for (const VanityItemUpgradePanel& look : _panels) {
         look.panel->SetActive(false);
         look.icon->Sprite = IconOfGrade(&_vanityGradeData);
-        look.level->SetText(std::to_string(_vanityGradeData.GradeIndex + 1));
+        look.level->SetText(std::to_string(std::int64_t{_vanityGradeData.GradeIndex} + 1));
     }
     _title->SetLocalizationKey(_vanityGradeData.Title);
     _starsCost->SetText(StarCostText(_vanityGradeData));

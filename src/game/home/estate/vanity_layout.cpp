@@ -12,9 +12,10 @@ namespace {
 constexpr double kDefaultUpgradeTime = 3;
 constexpr float kSignTapSize = 88;
 
-Vec2 ReadPoint(const ComponentSource& source, const char* key) {
-    const Json& point = source.Properties.at(key);
-    return {point.at(0).get<float>(), point.at(1).get<float>()};
+template <class T>
+T ReadOr(const ComponentSource& source, std::string_view key, T value) {
+    json::Read(source.Properties, key, value);
+    return value;
 }
 
 /// A hidden tap area above all the items.
@@ -28,16 +29,16 @@ Node& Sign(Node& item, std::string name, Vec2 position) {
 }  // namespace
 
 Vanity::Vanity(const ComponentSource& source)
-    : VanityType(source.Properties.at("vanityType").get<keeneye::VanityType>()),
-      PopupOffset(ReadPoint(source, "popupOffset")),
-      _direction(source.Properties.at("direction").get<VanityDirection>()),
-      _size(source.Properties.value("size", VanitySize::SMALL)),
-      _renderer(source.Properties.value("renderer", ShapeRendererType::SpriteRenderer)),
-      _isFlat(source.Properties.value("flat", false)),
-      _signPosition(ReadPoint(source, "sign")),
+    : VanityType(json::As<keeneye::VanityType>(source.Properties.at("vanityType"))),
+      PopupOffset(json::As<Vec2>(source.Properties.at("popupOffset"))),
+      _direction(json::As<VanityDirection>(source.Properties.at("direction"))),
+      _size(ReadOr(source, "size", VanitySize::SMALL)),
+      _renderer(ReadOr(source, "renderer", ShapeRendererType::SpriteRenderer)),
+      _isFlat(ReadOr(source, "flat", false)),
+      _signPosition(json::As<Vec2>(source.Properties.at("sign"))),
       _upgradeAnimation(source.Text("upgradeAnimation")),
-      _upgradeTime(source.Properties.value("upgradeTime", kDefaultUpgradeTime)),
-      _emmitValue(source.Properties.value("emmitValue", 0)) {}
+      _upgradeTime(ReadOr(source, "upgradeTime", kDefaultUpgradeTime)),
+      _emmitValue(ReadOr(source, "emmitValue", 0)) {}
 
 void Vanity::Build() {
     Root().SortingOrder = _isFlat ? sorting::kEstateGround : sorting::kEstateItems;

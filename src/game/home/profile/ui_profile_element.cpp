@@ -21,7 +21,7 @@ struct Figure {
 Figure FigureOf(ProfileElementType type, const UserData& user) {
     if (type == ProfileElementType::TotalGames) return {"icon_games", "profile_games_info", user.WinCount};
     // `GameCount` is the level being played. A made-up opponent has none.
-    if (type == ProfileElementType::Wins) return {"icon_lvls", "profile_lvls_info", std::max(user.GameCount - 1, 0)};
+    if (type == ProfileElementType::Wins) return {"icon_lvls", "profile_lvls_info", std::max(user.GameCount, 1) - 1};
     const LeagueData* league = Entry::Content().FindLeague(user.LeagueId);
     return {"icon_league", "profile_league_info", league ? league->Order : 0};
 }

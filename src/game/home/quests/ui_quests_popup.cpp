@@ -44,7 +44,7 @@ void UIQuestsPopup::FillCalendar() {
         _questsDayList.emplace_back(tile);
     }
     calendar.Get<LayoutGroup>()->Rebuild();
-    const float elapsed = static_cast<float>(Entry::Content().Profile.Quest.CurrentDay - 1) / kCalendarDays;
+    const float elapsed = (static_cast<float>(Entry::Content().Profile.Quest.CurrentDay) - 1) / kCalendarDays;
     _scrollRect->SetOffset(std::clamp(elapsed, 0.f, 1.f) * _scrollRect->MaxOffset());
 }
 

@@ -9,7 +9,7 @@
 namespace keeneye {
 
 GiftView::GiftView(const ComponentSource& source)
-    : GiftId(source.Properties.at("giftId").get<int>()), GirlId(source.Properties.at("girlId").get<int>()) {}
+    : GiftId(json::As<int>(source.Properties.at("giftId"))), GirlId(json::As<int>(source.Properties.at("girlId"))) {}
 
 void GiftView::Build() {
     // The shadow is a sibling, so that it stays on the floor.
