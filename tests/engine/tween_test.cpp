@@ -1,5 +1,7 @@
 #include "engine/tween/tween.h"
 
+#include <array>
+
 #include "support/engine_fixture.h"
 
 namespace keeneye {
@@ -90,6 +92,34 @@ TEST_F(Tweens, APathPassesItsPointsInWorldSpaceAndJoltsLeaveNoTrace) {
     EXPECT_LT(Length(child.WorldPosition() - Vec2(300, 0)), 0.01);
     EXPECT_EQ(child.Scale, Vec2(1));
     EXPECT_EQ(node.Size, Vec2(0));
+}
+
+TEST(Easings, BendTheirCurvesAndTheBackOnesOvershoot) {
+    const std::pair<Ease, std::array<float, 3>> curves[] = {
+        // At a quarter, a half and three quarters of the time.
+        {Ease::Linear, {0.25f, 0.5f, 0.75f}},
+        {Ease::InSine, {0.07612f, 0.29289f, 0.61732f}},
+        {Ease::OutSine, {0.38268f, 0.70711f, 0.92388f}},
+        {Ease::InOutSine, {0.14645f, 0.5f, 0.85355f}},
+        {Ease::InQuad, {0.0625f, 0.25f, 0.5625f}},
+        {Ease::OutQuad, {0.4375f, 0.75f, 0.9375f}},
+        {Ease::InOutQuad, {0.125f, 0.5f, 0.875f}},
+        {Ease::InCubic, {0.015625f, 0.125f, 0.421875f}},
+        {Ease::OutCubic, {0.578125f, 0.875f, 0.984375f}},
+        {Ease::InOutCubic, {0.0625f, 0.5f, 0.9375f}},
+        {Ease::InBack, {-0.06413f, -0.08770f, 0.18259f}},
+        {Ease::OutBack, {0.81741f, 1.08770f, 1.06413f}},
+        {Ease::InOutBack, {-0.09968f, 0.5f, 1.09968f}},
+    };
+    for (const auto& [ease, points] : curves) {
+        SCOPED_TRACE(static_cast<int>(ease));
+        EXPECT_EQ(Evaluate(ease, 0), 0);
+        EXPECT_EQ(Evaluate(ease, 1), 1);
+        EXPECT_EQ(Evaluate(ease, -1), 0);
+        EXPECT_EQ(Evaluate(ease, 2), 1);
+        for (int quarter = 1; quarter <= 3; ++quarter)
+            EXPECT_NEAR(Evaluate(ease, static_cast<float>(quarter) / 4), points[quarter - 1], 1e-4) << quarter;
+    }
 }
 
 }  // namespace

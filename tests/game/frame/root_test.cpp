@@ -6,6 +6,7 @@
 #include "game/frame/main_config.h"
 #include "game/frame/sentry_logger.h"
 #include "game/frame/utilities.h"
+#include "game/match/gameplay_manager.h"
 #include "support/fake_services.h"
 #include "support/game_driver.h"
 #include "support/test_http.h"
@@ -26,6 +27,18 @@ TEST(Root, TheFrameRateFollowsTheDisplayWithinLimits) {
         game.Launch();
         EXPECT_EQ(Engine::Current().TargetFrameRate, frameRate);
     }
+}
+
+TEST(Root, ASecondRootRemovesItselfAndTheFirstGoesOn) {
+    GameDriver game;
+    Entry& first = Entry::Instance();
+    const Ref<Node> second{Engine::Current().Root().AddChild("Entry 2")};
+    second->AddComponent<Entry>(game.platform.services, game.settings, ContentFolder());
+    game.Step();
+    EXPECT_FALSE(second);
+    EXPECT_EQ(&Entry::Instance(), &first);
+    game.Tap("Main/play");
+    game.WaitUntil([] { return Entry::Game().IsActive(); }, 10s, "the match");
 }
 
 TEST(Root, ActionsFromOtherThreadsRunOnceEachAndInOrder) {
@@ -109,6 +122,8 @@ TEST(Utilities, ReadNumbersAndAddressesAndShowSpans) {
         EXPECT_FALSE(StringUtil::IsEmail(address)) << address;
     EXPECT_EQ(TimeSpanUtil::GetString(26h + 3min + 4s), "02:03:04");
     EXPECT_EQ(TimeSpanUtil::GetString(59min + 59s), "59:59");
+    EXPECT_EQ(DateDimeUtil::ConvertToUnixTimestamp(UtcTime(1.9s)), 1);
+    EXPECT_EQ(DateDimeUtil::ConvertToUnixTimestamp(UtcTime(-1.9s)), -1);
 }
 
 }  // namespace
