@@ -57,6 +57,11 @@ TEST(Moneybox, BreaksOnlyWhenFullAndSurvivesAFailedRequest) {
     EXPECT_EQ(game.Get<Image>("Moneybox/open/back").Sprite, kit::SpriteOf("button_moneybox_disabled"));
     game.Tap("Moneybox/close");
     EXPECT_EQ(game.TextOf("Main/coins"), "107");
+
+    game.Restart();
+    EXPECT_EQ(game.TextOf("Main/coins"), "107");
+    game.TapWhenReady("Main/moneybox");
+    EXPECT_EQ(game.TextOf("Moneybox/progress_bar"), "0/100");
 }
 
 }  // namespace

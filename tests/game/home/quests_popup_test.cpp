@@ -76,6 +76,11 @@ TEST(QuestsPopup, AFinishedDayIsPaidAfterItsCoinsHaveFlown) {
     game.Tap("Quests/close");
     EXPECT_EQ(game.TextOf("Main/coins"), "142");
     EXPECT_TRUE(game.StoredPlayer().rewards.empty());
+
+    game.Restart();
+    game.Advance(1s);
+    EXPECT_FALSE(game.Shows("Quests")) << "the day is not paid twice";
+    EXPECT_EQ(game.TextOf("Main/coins"), "142");
 }
 
 TEST(QuestsPopup, AClaimEndsWithoutATileOrCoins) {

@@ -77,6 +77,13 @@ TEST(Rooms, TheLastOutfitsOpenTheSecondGirlAndThenTheNextRoom) {
     winAndComeHome();
     EXPECT_TRUE(game.Shows("room_2/girl_3"));
     EXPECT_TRUE(game.CanTap("Main/previous_room"));
+
+    game.Restart();
+    EXPECT_TRUE(game.Shows("room_2/girl_3"));
+    game.TapWhenReady("Quests/close");  // The day's goals were reached on the way.
+    game.Tap("Main/previous_room");
+    EXPECT_EQ(game.Get<Skeleton>("room_1/girl_1").SkinName(), "S_6");
+    EXPECT_EQ(game.Get<Skeleton>("room_1/girl_2").SkinName(), "S_6");
 }
 
 TEST(Rooms, SurviveNumbersThatNoIntegerHolds) {

@@ -53,6 +53,11 @@ TEST(GoldenTree, GivesItsCoinsOneByOneAndNoMore) {
     EXPECT_EQ(taps, 5);
     tree.SetSkin(30);
     EXPECT_EQ(figure.SkinName(), "27");
+
+    game.Restart();
+    game.TapWhenReady("Main/estate");
+    EXPECT_EQ(game.Get<Skeleton>("Estate/golden_tree").SkinName(), "0");
+    EXPECT_EQ(game.TextOf("Estate/coins"), std::to_string(coins + 2));
 }
 
 TEST(GoldenTree, GlittersOnlyWithGoldOnIt) {
@@ -122,6 +127,9 @@ TEST(ComicsCharacter, PerformsWhileAStoryWaitsAndGoesOnceItIsWatched) {
     game.WaitForServer();
     EXPECT_THAT(game.StoredPlayer().comics_seen, testing::ElementsAre(1));
     EXPECT_FALSE(game.Shows("comics_character")) << "the second story waits for level 6 to be won";
+    game.Restart();
+    game.TapWhenReady("Main/estate");
+    EXPECT_FALSE(game.Shows("comics_character"));
     game.EditPlayer([](auto& player) { player.level = 7; });
     EXPECT_TRUE(game.Shows("comics_character"));
 }

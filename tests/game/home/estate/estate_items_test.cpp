@@ -233,6 +233,11 @@ TEST(EstateList, ChoosesAmongOwnedGradesAndBuysTheNext) {
     EXPECT_FALSE(game.Shows("VanityList"));
     game.WaitUntil([] { return !Entry::UI().IsLocked(); });
     EXPECT_EQ(LookOf(game, "walkway"), "estate_walkway_2");
+
+    game.Restart();
+    game.TapWhenReady("Main/estate");
+    EXPECT_EQ(LookOf(game, "house"), "estate_house_0");
+    EXPECT_EQ(LookOf(game, "walkway"), "estate_walkway_2");
 }
 
 }  // namespace
