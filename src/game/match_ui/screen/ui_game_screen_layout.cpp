@@ -18,6 +18,7 @@ namespace {
 
 constexpr Vec2 kPicturesMiddle{190, -12};
 constexpr float kHeaderY = -68;
+constexpr Vec2 kScoreboardAt{-757, 270};
 
 }  // namespace
 
@@ -28,7 +29,7 @@ void UIGameScreen::Build() {
         Root().AddChild("stage", {.AnchorMin = anchor::Bottom, .AnchorMax = anchor::Top}, {kReferenceCanvas.x, 0});
 
     BuildPictures(stage);
-    _rankManager = stage.Add<UIRankManager>("scoreboard", At(-757, 270), UIScoreElement::kSize);
+    _rankManager = stage.Add<UIRankManager>("scoreboard", At(kScoreboardAt.x, kScoreboardAt.y), UIScoreElement::kSize);
     BuildHintButtons(stage);
     BuildHeader(stage);
     BuildMenus(stage);
@@ -69,8 +70,11 @@ void UIGameScreen::BuildHeader(Node& stage) {
 }
 
 void UIGameScreen::BuildMenus(Node& stage) {
-    Node& settings = kit::Panel(stage, "settings_panel", kit::Cream,
-                                At(anchor::TopLeft, 28, -160).Pivoted(anchor::TopLeft), {350, 140}, 30);
+    // It drops over the top score row, and covers it whole in any window: a row half hidden looks broken.
+    constexpr Vec2 kMargin{0, 10};
+    const Vec2 topRow = kScoreboardAt + Vec2{-UIScoreElement::kSize.x, UIScoreElement::kSize.y} / 2.0f + kMargin;
+    Node& settings = kit::Panel(stage, "settings_panel", kit::Cream, At(topRow.x, topRow.y).Pivoted(anchor::TopLeft),
+                                UIScoreElement::kSize + kMargin * 2.0f, 30);
     settings.AddComponent<PointerTarget>();
     const auto addSetting = [&](std::string name, float x, SettingsButtonType type, std::string_view spriteId) {
         kit::IconFace(settings, std::move(name), kit::Red, At(x, 4), 92, spriteId)
