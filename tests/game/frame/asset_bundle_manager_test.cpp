@@ -152,6 +152,16 @@ TEST_F(ContentPacks, TwoLevelsShareOneDownload) {
     EXPECT_EQ(Downloads("hall"), 1u);
 }
 
+TEST_F(ContentPacks, WhatNothingHoldsOfAPackLeavesAtTheTenSecondUnloadAndCanBeReadAgain) {
+    Load();
+    Preload();
+    const std::weak_ptr note = Entry::Resources().GetResource<TextAsset>("hall");
+    ASSERT_FALSE(note.expired());
+    Advance(10.1s);
+    EXPECT_TRUE(note.expired());
+    EXPECT_EQ(Note(), "first");
+}
+
 TEST_F(ContentPacks, UnsafeAndUnknownNamesAreNeverFetchedAndHoldUpNoOther) {
     Publish("../escape", {{"a.txt", ""}});
     Load();
