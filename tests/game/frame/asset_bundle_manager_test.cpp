@@ -122,6 +122,23 @@ TEST_F(ContentPacks, ABadDownloadIsNeitherCachedNorCountedAndIsTriedAgain) {
     }
 }
 
+TEST_F(ContentPacks, APackIsNotCountedAsLoadedBeforeItHasBeenCheckedNorAfterItFailedTheCheck) {
+    Load();
+    ExpectError("An error was occured");
+    ExpectError("Bundle with name: hall wasn't loaded.");
+    Reply forged = Reply::With(200, ZipPack("hall", {{"note.txt", "forged"}}));
+    forged.held = true;
+    AnswerOnce("hall", forged);
+    Entry::Bundles().PreloadLevel(Level({"hall"}));
+    Step(2);
+    EXPECT_LT(Entry::Bundles().GetLoadingProgressForBundle("hall"), 1);
+    platform.http.Release();
+    Step();
+    EXPECT_LT(Entry::Bundles().GetLoadingProgressForBundle("hall"), 1);
+    Advance(1s);
+    EXPECT_EQ(Note(), "first");
+}
+
 TEST_F(ContentPacks, ADamagedCopyIsFetchedAgainAndAFullDiskIsNoObstacle) {
     Load();
     for (const char* name : {"main", "android"}) cache.packs[name].begin()->second.resize(50);
