@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/frame/localization_manager.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/ui_inform_popup.h"
 #include "game/ui/ui_manager.h"
@@ -111,6 +112,25 @@ TEST_F(Frame, PopupsQueueByWeightAndThenByArrival) {
     for (const char* button : {"Inform/confirm", "Inform/cancel", "Inform/confirm"}) game.TapWhenReady(button);
     EXPECT_THAT(answers, ElementsAre("heavy yes", "first no", "second yes"));
     EXPECT_TRUE(game.CanTap("Plain/button"));
+}
+
+TEST_F(Frame, AMessageHasTheButtonsOfItsKindAndNeverNone) {
+    const std::pair<InformPanel, bool> kinds[] = {{InformPanel::Warning, false},
+                                                  {InformPanel::Choice, true},
+                                                  {InformPanel::Inform, false},
+                                                  {static_cast<InformPanel>(7), false}};
+    for (const auto& [panel, asks] : kinds) {
+        int confirmed = 0;
+        Entry::Popups().ShowPopup(UIpopupType::INFORM, InformPopupData{panel, "", "quit_description"}, 1,
+                                  [&](UIBasePopup&) { ++confirmed; });
+        game.Advance(0.3s);
+        EXPECT_EQ(game.CanTap("Inform/cancel"), asks) << static_cast<int>(panel);
+        EXPECT_EQ(game.TextOf("Inform/title"), Entry::Locale().Get("warning_label"));
+        EXPECT_EQ(game.TextOf("Inform/message"), Entry::Locale().Get("quit_description"));
+        game.Tap("Inform/confirm");
+        EXPECT_EQ(confirmed, 1);
+        game.Advance(0.3s);
+    }
 }
 
 TEST_F(Frame, APopupThatIsClosedAlreadyTouchesNothing) {
