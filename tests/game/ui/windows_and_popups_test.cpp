@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/assets.h"
 #include "game/frame/localization_manager.h"
+#include "game/media/sound_manager.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/sorting_orders.h"
 #include "game/ui/ui_inform_popup.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_popup_manager.h"
+#include "support/fake_audio.h"
 #include "support/game_driver.h"
 
 namespace keeneye {
@@ -102,6 +106,38 @@ TEST_F(Frame, OneUnlockEndsEveryLockAndAMessageCanBeAnsweredThroughAnyOfThem) {
     ui.Lock(false);
     game.Tap("Plain/button");
     EXPECT_EQ(window.As<PlainWindow>()->clicks, 1);
+}
+
+TEST_F(Frame, TheLoadingOverlayKeepsItsFirstOrderAndPlaysOnlyWithTheMusicOn) {
+    const auto heard = [&] {
+        std::vector<std::string> clips;
+        for (const auto& playback : game.platform.audio.played) {
+            for (const std::string clip : {"loading_show", "loading_idle", "loading_hide"}) {
+                const std::string* file = Entry::BuiltIn().File(clip + ".ogg");
+                if (file && playback.sound->file == *file) clips.push_back(clip);
+            }
+        }
+        return clips;
+    };
+    int completions = 0;
+    ui.ShowLoadscreen([&] { ++completions; }, sorting::kIntroOverlay);
+    ui.ShowLoadscreen([&] { ++completions; });
+    EXPECT_EQ(completions, 2);
+    Entry::Popups().ShowPopup(UIpopupType::INFORM, InformPopupData{InformPanel::Warning}, 1, nullptr, nullptr, 0s,
+                              sorting::kIntroPopups);
+    game.Advance(3s);
+    game.Tap("Inform/confirm");
+    EXPECT_FALSE(game.CanTap("Plain/button"));
+    ui.HideLoadscreen();
+    game.Tap("Plain/button");
+    EXPECT_THAT(heard(), ElementsAre("loading_show", "loading_idle", "loading_hide"));
+
+    game.platform.audio.played.clear();
+    Entry::Sound().MuteMusic(false);
+    ui.ShowLoadscreen();
+    game.Advance(3s);
+    ui.HideLoadscreen();
+    EXPECT_THAT(heard(), testing::IsEmpty());
 }
 
 TEST_F(Frame, PopupsQueueByWeightAndThenByArrival) {
