@@ -31,7 +31,8 @@ public:
     explicit Transfer(std::shared_ptr<Exchange> exchange) : _exchange(std::move(exchange)) {}
 
     bool IsDone() const override { return _exchange->done; }
-    float Progress() const override { return IsDone() && !_exchange->response->IsNetworkError() ? 1 : 0; }
+    /// Whole as soon as the answer is there, also while it is held, as a real transfer is before it is finished.
+    float Progress() const override { return _exchange->response && !_exchange->response->IsNetworkError() ? 1 : 0; }
     HttpResponse& Response() override { return _exchange->response.value(); }
 
 private:

@@ -1,12 +1,16 @@
 #include "game/frame/asset_bundle_manager.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/core/json.h"
 #include "game/data/level_data.h"
+#include "game/frame/asset_bundle_manifest.h"
 #include "game/frame/resource_manager.h"
+#include "platform/desktop/file_pack_cache.h"
 #include "support/fake_services.h"
+#include "support/game_driver.h"
 #include "support/offline_game.h"
+#include "support/temporary_folder.h"
 #include "support/test_http.h"
 #include "support/test_packs.h"
 #include "support/test_storage.h"
@@ -118,6 +122,23 @@ TEST_F(ContentPacks, ABadDownloadIsNeitherCachedNorCountedAndIsTriedAgain) {
     }
 }
 
+TEST_F(ContentPacks, APackIsNotCountedAsLoadedBeforeItHasBeenCheckedNorAfterItFailedTheCheck) {
+    Load();
+    ExpectError("An error was occured");
+    ExpectError("Bundle with name: hall wasn't loaded.");
+    Reply forged = Reply::With(200, ZipPack("hall", {{"note.txt", "forged"}}));
+    forged.held = true;
+    AnswerOnce("hall", forged);
+    Entry::Bundles().PreloadLevel(Level({"hall"}));
+    Step(2);
+    EXPECT_LT(Entry::Bundles().GetLoadingProgressForBundle("hall"), 1);
+    platform.http.Release();
+    Step();
+    EXPECT_LT(Entry::Bundles().GetLoadingProgressForBundle("hall"), 1);
+    Advance(1s);
+    EXPECT_EQ(Note(), "first");
+}
+
 TEST_F(ContentPacks, ADamagedCopyIsFetchedAgainAndAFullDiskIsNoObstacle) {
     Load();
     for (const char* name : {"main", "android"}) cache.packs[name].begin()->second.resize(50);
@@ -148,6 +169,16 @@ TEST_F(ContentPacks, TwoLevelsShareOneDownload) {
     EXPECT_EQ(Downloads("hall"), 1u);
 }
 
+TEST_F(ContentPacks, WhatNothingHoldsOfAPackLeavesAtTheTenSecondUnloadAndCanBeReadAgain) {
+    Load();
+    Preload();
+    const std::weak_ptr note = Entry::Resources().GetResource<TextAsset>("hall");
+    ASSERT_FALSE(note.expired());
+    Advance(10.1s);
+    EXPECT_TRUE(note.expired());
+    EXPECT_EQ(Note(), "first");
+}
+
 TEST_F(ContentPacks, UnsafeAndUnknownNamesAreNeverFetchedAndHoldUpNoOther) {
     Publish("../escape", {{"a.txt", ""}});
     Load();
@@ -170,6 +201,46 @@ TEST_F(ContentPacks, WithoutANetworkAWarningStaysUpUntilItIsBack) {
     Advance(0.1s);
     EXPECT_FALSE(Shows("Inform"));
     EXPECT_EQ(Note(), "first");
+}
+
+TEST(ContentServer, ItsPacksAreKeptOnDiskByVersionAndTheNextStartFetchesOnlyTheManifest) {
+    const TemporaryFolder folder;
+    platform::FilePackCache cache{folder.path};
+    GameDriver game{PlayerAtLevel(2).NotLaunched()};
+    const platform::Platform& on = game.platform.platform;
+    const platform::Platform onDisk{on.clock, on.console, on.window,      on.graphics,
+                                    on.audio, on.http,    on.preferences, cache};
+    const auto fetched = [&] {
+        std::vector<std::string> names;
+        for (const auto& request : game.platform.http.Requests("/packs/"))
+            names.push_back(request.url.substr(request.url.rfind('/') + 1));
+        return names;
+    };
+    game.Launch(onDisk);
+    game.FinishLoading();
+
+    const std::vector<std::string> manifestVersions = cache.Versions("android");
+    ASSERT_EQ(manifestVersions.size(), 1u);
+    const auto manifest =
+        Pack::Open(*cache.Read("android", manifestVersions[0]))->Load<AssetBundleManifest>("assetbundlemanifest");
+    ASSERT_TRUE(manifest);
+    std::vector<std::string> expected = {"android"};
+    for (const std::string& name : fetched()) {
+        if (name == "android") continue;
+        expected.push_back(name);
+        const std::string& version = manifest->Packs.at(name);
+        EXPECT_EQ(cache.Versions(name), std::vector{version}) << name;
+        EXPECT_EQ(VersionHash(cache.Read(name, version).value()), version) << name;
+    }
+    EXPECT_THAT(fetched(), testing::IsSupersetOf(Entry::Bundles().MainBundles()));
+    EXPECT_GT(fetched().size(), Entry::Bundles().MainBundles().size() + 1) << "No picture was fetched";
+
+    game.Quit();
+    game.platform.http.ClearRequests();
+    game.Launch(onDisk);
+    game.FinishLoading();
+    EXPECT_EQ(fetched(), std::vector<std::string>{"android"});
+    game.Quit();
 }
 
 }  // namespace

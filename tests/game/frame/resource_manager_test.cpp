@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/draw/texture.h"
+#include "engine/engine.h"
+#include "engine/widgets/image.h"
 #include "support/offline_game.h"
 #include "support/test_packs.h"
 
@@ -40,11 +43,26 @@ TEST_F(Resources, WhatIsMissingIsNullAndWhatIsOfAnotherTypeThrows) {
     EXPECT_THROW(Entry::Resources().GetResource<TextAsset>("key"), AssetError);
 }
 
-TEST_F(Resources, AnUnusedTextureLeavesAfterTenSeconds) {
-    const std::weak_ptr<Texture> texture = Entry::Resources().GetResource<Sprite>("key")->Pixels;
-    Advance(9.9s);
+TEST_F(Resources, AShownTextureStaysAndLeavesAtTheNextUnloadOnceNothingShowsIt) {
+    std::weak_ptr<Texture> texture;
+    auto& shown = Engine::Current().Root().Add<Image>("shown", Stretch());
+    {
+        const SpritePtr sprite = Entry::Resources().GetResource<Sprite>("key");
+        texture = sprite->Pixels;
+        shown.Sprite = sprite;
+        PrepareAsScenery(*sprite);
+    }
+    Engine::Current().Draw();
+    ASSERT_TRUE(texture.lock()->ForScale(1, 1));
+    Advance(10.1s);
+    ASSERT_FALSE(texture.expired());
+
+    shown.Root().Destroy();
+    Step();
+    Engine::Current().Draw();
+    Advance(9.7s);
     EXPECT_FALSE(texture.expired());
-    Advance(0.2s);
+    Advance(0.3s);
     EXPECT_TRUE(texture.expired());
 }
 

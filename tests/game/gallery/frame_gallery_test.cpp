@@ -1,6 +1,8 @@
 #include "engine/widgets/dropdown.h"
 #include "engine/widgets/input_field.h"
 #include "game/gallery/gallery.h"
+#include "game/media/effects/reward_effects.h"
+#include "game/media/visual_effect_manager.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/kit/toggle.h"
 #include "game/ui/tooltips/tooltip_manager.h"
@@ -62,6 +64,19 @@ TEST(Gallery, TheKitAndTooltips) {
     Entry::Tooltips().ShowFloatingTooltip("Not enough coins");
     game.Advance(0.7s);
     game.Screenshot("kit");
+}
+
+TEST(Gallery, EffectsAndRisingTooltips) {
+    GameDriver game;
+    const auto spawn = [](const char* id, Vec2 at) -> Node& { return Entry::VFX().SpawnFX(id, at)->Root(); };
+    spawn("coin_effect", {-700, 250}).Get<UICoinEffect>()->PlayAppear();
+    spawn("star_effect", {-450, 250}).Get<UIStarEffect>()->PlayAppear();
+    spawn("medal_effect", {-150, 250}).Get<UIMedalEffect>()->Play(12, [] { return Vec2(-800, 480); }, nullptr);
+    spawn("miss_effect", {150, 250});
+    spawn("hint_effect", {400, 250});
+    Entry::Tooltips().ShowIncomeTooltip("+250", kit::SpriteOf("coin"));
+    game.Advance(0.6s);
+    game.Screenshot("effects_and_tooltips");
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/assets.h"
+#include "game/frame/localization_manager.h"
+#include "game/media/sound_manager.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/sorting_orders.h"
 #include "game/ui/ui_inform_popup.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_popup_manager.h"
+#include "support/fake_audio.h"
 #include "support/game_driver.h"
 
 namespace keeneye {
@@ -103,6 +108,38 @@ TEST_F(Frame, OneUnlockEndsEveryLockAndAMessageCanBeAnsweredThroughAnyOfThem) {
     EXPECT_EQ(window.As<PlainWindow>()->clicks, 1);
 }
 
+TEST_F(Frame, TheLoadingOverlayKeepsItsFirstOrderAndPlaysOnlyWithTheMusicOn) {
+    const auto heard = [&] {
+        std::vector<std::string> clips;
+        for (const auto& playback : game.platform.audio.played) {
+            for (const std::string clip : {"loading_show", "loading_idle", "loading_hide"}) {
+                const std::string* file = Entry::BuiltIn().File(clip + ".ogg");
+                if (file && playback.sound->file == *file) clips.push_back(clip);
+            }
+        }
+        return clips;
+    };
+    int completions = 0;
+    ui.ShowLoadscreen([&] { ++completions; }, sorting::kIntroOverlay);
+    ui.ShowLoadscreen([&] { ++completions; });
+    EXPECT_EQ(completions, 2);
+    Entry::Popups().ShowPopup(UIpopupType::INFORM, InformPopupData{InformPanel::Warning}, 1, nullptr, nullptr, 0s,
+                              sorting::kIntroPopups);
+    game.Advance(3s);
+    game.Tap("Inform/confirm");
+    EXPECT_FALSE(game.CanTap("Plain/button"));
+    ui.HideLoadscreen();
+    game.Tap("Plain/button");
+    EXPECT_THAT(heard(), ElementsAre("loading_show", "loading_idle", "loading_hide"));
+
+    game.platform.audio.played.clear();
+    Entry::Sound().MuteMusic(false);
+    ui.ShowLoadscreen();
+    game.Advance(3s);
+    ui.HideLoadscreen();
+    EXPECT_THAT(heard(), testing::IsEmpty());
+}
+
 TEST_F(Frame, PopupsQueueByWeightAndThenByArrival) {
     Ask("first", 1);
     Ask("second", 1);
@@ -111,6 +148,25 @@ TEST_F(Frame, PopupsQueueByWeightAndThenByArrival) {
     for (const char* button : {"Inform/confirm", "Inform/cancel", "Inform/confirm"}) game.TapWhenReady(button);
     EXPECT_THAT(answers, ElementsAre("heavy yes", "first no", "second yes"));
     EXPECT_TRUE(game.CanTap("Plain/button"));
+}
+
+TEST_F(Frame, AMessageHasTheButtonsOfItsKindAndNeverNone) {
+    const std::pair<InformPanel, bool> kinds[] = {{InformPanel::Warning, false},
+                                                  {InformPanel::Choice, true},
+                                                  {InformPanel::Inform, false},
+                                                  {static_cast<InformPanel>(7), false}};
+    for (const auto& [panel, asks] : kinds) {
+        int confirmed = 0;
+        Entry::Popups().ShowPopup(UIpopupType::INFORM, InformPopupData{panel, "", "quit_description"}, 1,
+                                  [&](UIBasePopup&) { ++confirmed; });
+        game.Advance(0.3s);
+        EXPECT_EQ(game.CanTap("Inform/cancel"), asks) << static_cast<int>(panel);
+        EXPECT_EQ(game.TextOf("Inform/title"), Entry::Locale().Get("warning_label"));
+        EXPECT_EQ(game.TextOf("Inform/message"), Entry::Locale().Get("quit_description"));
+        game.Tap("Inform/confirm");
+        EXPECT_EQ(confirmed, 1);
+        game.Advance(0.3s);
+    }
 }
 
 TEST_F(Frame, APopupThatIsClosedAlreadyTouchesNothing) {

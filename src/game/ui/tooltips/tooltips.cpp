@@ -15,7 +15,11 @@ constexpr std::size_t kWrapFrom = 36;  // Characters.
 constexpr float kWrappedWidth = 560;
 constexpr Vec2 kBubbleMargin{110, 64};
 constexpr float kLinkHeight = 48;
-constexpr float kAnchorGap = 20, kScreenMargin = 36;
+constexpr float kAnchorGap = 36, kScreenMargin = 36;
+/// The tail points at the anchor. It reaches over the bubble's rim, and it keeps clear of the round corners.
+constexpr Vec2 kTailSize{60, 44};
+constexpr float kTailOverlap = 4, kTailClearance = 66;
+constexpr float kCloseSize = 60;
 constexpr Seconds kGrowTime{0.25}, kSlideTime{0.15};
 
 constexpr float kWidestPill = 0.8f;  // Of the screen.
@@ -36,9 +40,8 @@ void UITooltip::Build() {
     _bubble->AddComponent<PointerTarget>();
     _mainText =
         kit::Text(*_bubble, "text", At(anchor::Top, 0, -kBubbleMargin.y / 2).Pivoted(anchor::Top), {}, kit::Body(36));
-    kit::IconButton(*_bubble, "close", kit::Red, At(anchor::TopRight, -8, -4), 60, "icon_close").Initialize([this] {
-        Close();
-    });
+    kit::IconButton(*_bubble, "close", kit::Red, At(anchor::TopRight, -8, -4), kCloseSize, "icon_close")
+        .Initialize([this] { Close(); });
 }
 
 void UITooltip::Init(const std::string& text, const Node& anchor, Action callback) {
@@ -65,9 +68,18 @@ void UITooltip::Show() {
     const Rect target = _anchor->WorldRect();
     const Vec2 reach = Root().Parent()->WorldRect().Max - _bubble->Size / 2.f - kScreenMargin;
     const float offset = _bubble->Size.y / 2 + kAnchorGap;
-    Root().SetWorldPosition(
-        {target.Center().x, target.Max.y + offset < reach.y ? target.Max.y + offset : target.Min.y - offset});
-    tween::MoveX(Root(), std::max(-reach.x, std::min(Root().Position.x, reach.x)), kSlideTime);
+    const bool above = target.Max.y + offset < reach.y;
+    Root().SetWorldPosition({target.Center().x, above ? target.Max.y + offset : target.Min.y - offset});
+    const float slide = std::max(-reach.x, std::min(Root().Position.x, reach.x)) - Root().Position.x;
+    tween::MoveX(Root(), Root().Position.x + slide, kSlideTime);
+
+    // On top it stays clear of the close button too.
+    const float tailReach = std::max(0.f, _bubble->Size.x / 2 - kTailClearance);
+    const float tailX = std::clamp(-slide, -tailReach, std::max(0.f, tailReach - (above ? 0 : kCloseSize)));
+    _bubble->Add<Image>("tail",
+                        above ? At(anchor::Bottom, tailX, kTailOverlap).Pivoted(anchor::Top)
+                              : At(anchor::Top, tailX, -kTailOverlap).Pivoted(anchor::Bottom),
+                        kTailSize, kit::SpriteOf(above ? "tooltip_tail" : "tooltip_tail_up"));
     _bubble->Scale = Vec2(0);
     tween::Scale(*_bubble, 1, kGrowTime).SetEase(Ease::OutBack);
 }
