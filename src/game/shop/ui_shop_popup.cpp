@@ -10,6 +10,7 @@
 #include "game/shop/ui_daily_reward_item.h"
 #include "game/shop/ui_promo_discount.h"
 #include "game/ui/buttons.h"
+#include "game/ui/sorting_orders.h"
 #include "game/ui/ui_manager.h"
 
 namespace keeneye {
@@ -147,6 +148,10 @@ Routine UIShopPopup::PlayReward(int realAmount, Action onComplete) {
     co_await WaitUntil([this] { return _dailyBonusAnimations->Current()->IsComplete(); });
     LockInput(true);
 
+    // The balance counts the coins in, so it stays lit while the calendar dims the rest.
+    const Ref<Node> purse = Ref(*_coinImage->Parent());
+    purse->SortingOrder = sorting::kShop + 1;
+
     Ref<Node> source = _dailyRewardTransform;
     if (const auto today = _dailyRewardsList.find(Entry::Content().Profile.LastDailyBonus);
         today != _dailyRewardsList.end()) {
@@ -159,6 +164,7 @@ Routine UIShopPopup::PlayReward(int realAmount, Action onComplete) {
     });
 
     _animationPlaying = false;
+    purse->SortingOrder.reset();
     LockInput(false);
     if (onComplete) onComplete();
 }

@@ -2,6 +2,7 @@
 #include "game/ads/ads_offer.h"
 #include "game/data/content.h"
 #include "game/gallery/gallery.h"
+#include "game/shop/ui_shop_popup.h"
 #include "game/shop/ui_shop_popup_new.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/ui_manager.h"
@@ -35,6 +36,13 @@ TEST(Gallery, TheShop) {
         game.Advance(1s);
     });
 
+    Exhibit(game, "shop_reward", [&] {
+        auto& shop = dynamic_cast<UIShopPopup&>(*Entry::Popups().ShowPopup(UIpopupType::SHOP));
+        game.Step();
+        shop.TakeRewardAnimation(70, {});
+        game.Advance(3.9s);
+    });
+
     Entry::Popups().Register<UIShopPopupNew>(UIpopupType::SHOP, "Prefabs/Popups/ShopNew");
     Exhibit(game, "shop_list", open);
 }
@@ -54,6 +62,9 @@ TEST(Gallery, PromosAndAds) {
     });
     Entry::Ads().ShowRewardedVideo(AdsType::MainMenu);
     Exhibit(game, "placeholder_ad", [&] { game.Advance(0.1s); });
+    game.Tap("placeholder_ad/close");
+    Entry::Ads().ShowInterstitialVideo(AdsType::AfterInterstitialLevel);
+    Exhibit(game, "placeholder_interstitial", [&] { game.Advance(0.1s); });
 }
 
 }  // namespace
