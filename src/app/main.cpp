@@ -102,5 +102,7 @@ int main(int argc, char** argv) try {
     return 0;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "keeneye: %s\n", error.what());
+    // Started from a menu, the game has no terminal to say it in.
+    keeneye::platform::ShowStartFailure(keeneye::kTitle, error.what());
     return keeneye::kExitCannotRun;
 }

@@ -28,6 +28,8 @@ constexpr Seconds kLongestFrame{1.0 / 3};
 /// After this long without a change the loop slows to one look per `kIdleFrame`; input wakes it at once.
 constexpr Seconds kIdleAfter{0.25};
 constexpr Seconds kIdleFrame{0.05};
+/// A connection, its request and its answer each wake the wait between frames once.
+constexpr int kTrafficLooksPerFrame = 4;
 
 // NOLINTNEXTLINE(*-non-const-global-variables): the way in for clocks and tweens; it is cleared with the engine.
 std::atomic<Engine*> current = nullptr;
@@ -211,10 +213,18 @@ void Engine::RunWhile(const std::function<bool()>& keepGoing) {
         Step();
         const bool drew = Draw(LatePictures::LeaveOut);
         // Polled again, so that this frame's requests go out before the sleep rather than after it.
-        const bool transferring = s.platform.http.Poll();
+        bool transferring = s.platform.http.Poll();
         if (drew || transferring || !s.events.empty()) lastBusy = s.real;
 
-        const Seconds frameLeft = s.real + 1s / static_cast<double>(TargetFrameRate) - s.platform.clock.SinceStartup();
+        const Seconds frameEnd = s.real + 1s / static_cast<double>(TargetFrameRate);
+        // What the server answers while the frame waits is read at once, so that the next frame can use it.
+        for (int look = 0; transferring && look < kTrafficLooksPerFrame; ++look) {
+            const Seconds left = frameEnd - s.platform.clock.SinceStartup();
+            if (left <= 0s) break;
+            s.platform.http.WaitForTraffic(left);
+            transferring = s.platform.http.Poll();
+        }
+        const Seconds frameLeft = frameEnd - s.platform.clock.SinceStartup();
         if (frameLeft > 0s) s.platform.window.Sleep(frameLeft);
         if (s.real - lastBusy > kIdleAfter) s.platform.window.WaitForInput(kIdleFrame);
     }

@@ -54,6 +54,8 @@ public:
     virtual std::unique_ptr<HttpTransfer> Send(HttpRequest request) = 0;
     /// Moves every transfer along; called once a frame. True while any is under way.
     virtual bool Poll() = 0;
+    /// Sleeps until `Poll` has something to do or the time is up; a client that cannot tell returns at once.
+    virtual void WaitForTraffic(Seconds /*timeout*/) {}
 };
 
 }  // namespace keeneye::platform

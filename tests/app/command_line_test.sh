@@ -29,4 +29,13 @@ expect 1 "no display" --fullscreen --data-dir "$scratch"
 touch "$scratch/file"
 SDL_VIDEODRIVER=dummy expect 1 "Cannot save in" --data-dir "$scratch/file/below"
 
+# Saved progress that cannot be read is reported and left for somebody to rescue.
+mkdir -p "$scratch/damaged/server"
+echo "not a database" >"$scratch/damaged/server/server.db"
+SDL_VIDEODRIVER=dummy expect 1 "It has been left as it is" --data-dir "$scratch/damaged"
+if [[ $(cat "$scratch/damaged/server/server.db") != "not a database" ]]; then
+    echo "keeneye changed a database that it could not read"
+    failed=1
+fi
+
 exit $failed

@@ -14,9 +14,7 @@ public:
 
     std::unique_ptr<HttpTransfer> Send(HttpRequest request) override;
     bool Poll() override;
-
-    /// Sleeps until `Poll` has something to do or the time is up.
-    void WaitForTraffic(Seconds timeout);
+    void WaitForTraffic(Seconds timeout) override;
 
 private:
     struct Pool;

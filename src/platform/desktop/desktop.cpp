@@ -14,6 +14,7 @@
 #include "platform/desktop/file_preferences.h"
 #include "platform/desktop/keyring_credentials.h"
 #include "platform/desktop/local_reporting.h"
+#include "platform/desktop/sdl.h"
 #include "platform/desktop/sdl_audio.h"
 #include "platform/desktop/sdl_graphics.h"
 #include "platform/desktop/sdl_window.h"
@@ -96,6 +97,10 @@ Services& Desktop::GetServices() {
 
 const fs::path& Desktop::DataFolder() const {
     return _pieces->dataFolder;
+}
+
+void ShowStartFailure(const std::string& title, const std::string& sentence) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), sentence.c_str(), nullptr);
 }
 
 }  // namespace keeneye::platform

@@ -36,4 +36,8 @@ private:
     std::unique_ptr<Pieces> _pieces;
 };
 
+/// Shows a sentence for the player in a window of its own, and waits until it is closed. Does nothing where there is
+/// no display, so the caller also writes it where a terminal sees it.
+void ShowStartFailure(const std::string& title, const std::string& sentence);
+
 }  // namespace keeneye::platform

@@ -14,6 +14,7 @@ namespace {
 
 using platform::Reply;
 using testing::ElementsAre;
+using testing::Pair;
 
 Reply Replacing(std::string from, std::string to) {
     return Reply::Edited(
@@ -39,6 +40,19 @@ TEST(StartUp, GoesFromTheSplashScreenToALoadedProfile) {
         calls.push_back(request.url.substr(game.settings.configUrl.size()));
     EXPECT_THAT(calls, ElementsAre("/api/version/", "/api/auth/firebase/", "/api/content/", "/api/profile/",
                                    "/api/localization/"));
+    const auto sentAs = [&](const char* path) {
+        const platform::HttpRequest sent = game.platform.http.Requests(path).at(0);
+        return std::pair{sent.method, sent.headers};
+    };
+    using Method = platform::HttpRequest::Method;
+    const std::pair<std::string, std::string> json{"Content-Type", "application/json"};
+    EXPECT_THAT(sentAs("/api/version/"), Pair(Method::Get, ElementsAre(json)));
+    for (const char* path : {"/api/content/", "/api/profile/", "/api/localization/"}) {
+        EXPECT_THAT(sentAs(path),
+                    Pair(Method::Get, ElementsAre(json, Pair("Authorization",
+                                                             "Bearer " + Entry::Server().ServerData()->AccessToken))))
+            << path;
+    }
     EXPECT_EQ(game.platform.http.Requests().front().url,
               game.settings.configUrl + "/Configs/Production/CorvaneVudeVorEravazezarAndroid/1.0.0/main_config.json");
     EXPECT_FALSE(game.Shows("Splash"));
