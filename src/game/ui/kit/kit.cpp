@@ -169,7 +169,8 @@ SimpleButton& Tile(Node& parent, std::string name, const Place& place, std::stri
     auto& tile = IconButton(parent, std::move(name), Cream, place, 132, spriteId);
     tile.Root().Get<Plate>()->Radius = 34;
     IconOf(tile).Root().Position.y = 14;
-    Text(tile, "caption", At(0, -48), {150, 40}, Light(30, kInk), key);
+    // Inside the plate, with room for the outline: a long word shrinks rather than stick out.
+    Text(tile, "caption", At(0, -48), {120, 40}, Light(30, kInk), key);
     return tile;
 }
 
