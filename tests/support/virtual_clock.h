@@ -14,17 +14,15 @@ public:
 
     Seconds SinceStartup() const override { return _sinceStartup; }
     UtcTime UtcNow() const override { return _utcAtStartup.load() + SinceStartup(); }
-    Seconds UtcOffset() const override { return _utcOffset; }
+    Seconds UtcOffset() const override { return {}; }
 
     void Advance(Seconds duration) { _sinceStartup = SinceStartup() + duration; }
     /// Sets the date, and leaves the time since start-up alone.
     void SetUtcNow(UtcTime now) { _utcAtStartup = now - SinceStartup(); }
-    void SetUtcOffset(Seconds offset) { _utcOffset = offset; }
 
 private:
     std::atomic<Seconds> _sinceStartup{};
     std::atomic<UtcTime> _utcAtStartup{kStart};
-    std::atomic<Seconds> _utcOffset{};
 };
 
 }  // namespace keeneye::platform

@@ -90,8 +90,6 @@ private:
 class Waiter {
 public:
     virtual bool IsOver() = 0;
-    /// True for a wait that is asked after the layout, starting with the frame in which it began.
-    virtual bool EndsFrame() const { return false; }
 
     bool await_ready() { return false; }
     void await_suspend(Routine::Handle routine);
@@ -104,13 +102,6 @@ protected:
 class NextFrame final : public Waiter {
 public:
     bool IsOver() override { return true; }
-};
-
-/// Waits until this frame's layout is done.
-class EndOfFrame final : public Waiter {
-public:
-    bool IsOver() override { return true; }
-    bool EndsFrame() const override { return true; }
 };
 
 /// Waits for a span of game time, and at least for the next frame.

@@ -27,11 +27,18 @@ void Scheduler::StopAll(const Object& owner) {
 }
 
 void Scheduler::Update() {
-    StepReady(false);
+    // By index: a step may start other routines.
+    for (std::size_t i = 0; i < _routines.size(); ++i) {
+        detail::RoutineState& state = *_routines[i];
+        if (!state.IsRunning() || !state.waiter || state.suspendedInFrame == Time::Frame()) continue;
+
+        bool ready = false;
+        if (!console::Contain([&] { ready = state.waiter->IsOver(); })) state.stopped = true;
+        if (ready) Step(state);
+    }
 }
 
 void Scheduler::EndFrame() {
-    StepReady(true);
     // By index: a local's destructor may start another routine.
     for (std::size_t i = 0; i < _routines.size(); ++i) {
         if (!_routines[i]->IsRunning()) std::exchange(_routines[i]->root, nullptr).destroy();
@@ -41,19 +48,6 @@ void Scheduler::EndFrame() {
 
 void Scheduler::Clear() {
     for (const auto& state : std::exchange(_routines, {})) state->root.destroy();
-}
-
-void Scheduler::StepReady(bool endOfFrame) {
-    // By index: a step may start other routines.
-    for (std::size_t i = 0; i < _routines.size(); ++i) {
-        detail::RoutineState& state = *_routines[i];
-        if (!state.IsRunning() || !state.waiter || state.waiter->EndsFrame() != endOfFrame) continue;
-        if (!endOfFrame && state.suspendedInFrame == Time::Frame()) continue;
-
-        bool ready = false;
-        if (!console::Contain([&] { ready = state.waiter->IsOver(); })) state.stopped = true;
-        if (ready) Step(state);
-    }
 }
 
 void Scheduler::Step(detail::RoutineState& state) {

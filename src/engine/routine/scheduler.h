@@ -16,13 +16,12 @@ public:
     void StopAll(const Object& owner);
 
     void Update();
-    /// Steps the routines that wait for the end of the frame, and frees those that are over.
+    /// Frees the routines that are over.
     void EndFrame();
     void Clear();
     std::size_t Count() const { return _routines.size(); }
 
 private:
-    void StepReady(bool endOfFrame);
     static void Step(detail::RoutineState& state);
 
     std::vector<std::shared_ptr<detail::RoutineState>> _routines;
