@@ -38,9 +38,7 @@ void MakeAudioSource(Node& node, const ComponentSource& source) {
 }  // namespace
 
 std::string ComponentSource::Text(std::string_view key) const {
-    std::string text;
-    json::Read(Properties, key, text);
-    return text;
+    return json::Text(Properties, key);
 }
 
 ComponentTypes::ComponentTypes() {

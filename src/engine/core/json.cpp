@@ -42,6 +42,12 @@ std::string Write(const Json& value) {
     return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+std::string Text(const Json& object, std::string_view key) {
+    std::string text;
+    Read(object, key, text);
+    return text;
+}
+
 const Json* Find(const Json& object, std::string_view key) {
     if (!object.is_object()) throw Error("expected an object");
     for (const auto& [name, member] : object.get_ref<const Json::object_t&>()) {

@@ -98,6 +98,9 @@ void Read(const Json& object, std::string_view key, T& out) {
     if (const Json* member = Find(object, key)) Within(key, [&] { FromJson(*member, out); });
 }
 
+/// The text of the member `key`; empty when it is absent or null.
+std::string Text(const Json& object, std::string_view key);
+
 /// Calls `visit(name, value)` for each member.
 template <class Visit>
 void ForEachMember(const Json& object, Visit visit) {

@@ -8,12 +8,6 @@
 namespace keeneye {
 namespace {
 
-std::string Text(const Json& source, std::string_view key) {
-    std::string text;
-    json::Read(source, key, text);
-    return text;
-}
-
 template <class Named>
 std::size_t IndexOf(const std::vector<Named>& list, const std::string& name) {
     const auto found = std::ranges::find(list, name, &Named::Name);
@@ -65,15 +59,15 @@ public:
 
 private:
     void ReadBone(const Json& source) {
-        const std::string parent = Text(source, "parent");
-        _data.Bones.push_back({Text(source, "name"),
+        const std::string parent = json::Text(source, "parent");
+        _data.Bones.push_back({json::Text(source, "name"),
                                parent.empty() ? SkeletonData::kNone : static_cast<int>(IndexOf(_data.Bones, parent)),
                                ReadPose(source)});
     }
 
     void ReadSlot(const Json& source) {
-        _data.Slots.push_back({Text(source, "name"), IndexOf(_data.Bones, Text(source, "bone")),
-                               NumberOf(_data.Slots.size(), Text(source, "attachment"))});
+        _data.Slots.push_back({json::Text(source, "name"), IndexOf(_data.Bones, json::Text(source, "bone")),
+                               NumberOf(_data.Slots.size(), json::Text(source, "attachment"))});
     }
 
     void ReadSkin(const std::string& skinName, const Json& source) {
@@ -87,7 +81,7 @@ private:
     }
 
     SkeletonData::Attachment ReadAttachment(const Json& source) {
-        const SpritePtr sprite = _pack.Require<Sprite>(Text(source, "sprite"));
+        const SpritePtr sprite = _pack.Require<Sprite>(json::Text(source, "sprite"));
         SkeletonData::Attachment attachment{sprite, ReadPose(source).ToParent(), sprite->Size};
         json::Read(source, "size", attachment.Size);
         json::Read(source, "color", attachment.Tint);
