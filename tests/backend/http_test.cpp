@@ -155,7 +155,7 @@ TEST_F(Http, AServerThatCannotStartSaysWhy) {
     options.rules_patch.clear();
     options.port = std::stoi(game.url.substr(game.url.rfind(':') + 1));
     EXPECT_THAT(StartError(), HasSubstr("Cannot listen"));
-    options.content_dir = folder;
+    options.content_dir = folder.path;
     EXPECT_THAT(StartError(), HasSubstr("balance.json is missing"));
 }
 

@@ -66,10 +66,9 @@ void WriteFile(const std::string& path, const std::string& bytes) {
     std::ofstream{path, std::ios::binary} << bytes;
 }
 
-ServerTest::ServerTest() : folder{testing::TempDir() + "keeneye-server-XXXXXX"} {
-    if (!mkdtemp(folder.data())) throw std::runtime_error{"No temporary folder"};
-    options = {.content_dir = folder + "/content",
-               .data_dir = folder + "/data",
+ServerTest::ServerTest() {
+    options = {.content_dir = folder.path + "/content",
+               .data_dir = folder.path + "/data",
                .now = [this] { return now.load(); },
                .log = [this](const std::string& line) { log.push_back(line); },
                .sync_to_disk = false};
@@ -86,7 +85,6 @@ ServerTest::ServerTest() : folder{testing::TempDir() + "keeneye-server-XXXXXX"} 
 
 ServerTest::~ServerTest() {
     server.reset();
-    std::filesystem::remove_all(folder);
 }
 
 void ServerTest::WriteCatalogue(int scenes, int picturesPerScene) {

@@ -10,6 +10,7 @@
 
 #include "backend/local_server.h"
 #include "backend/player.h"
+#include "support/temporary_folder.h"
 
 namespace keeneye::backend {
 
@@ -64,7 +65,7 @@ protected:
     /// Starts and completes a match, and returns the profile.
     json Play(Result result, int girl = 1);
 
-    std::string folder;
+    const TemporaryFolder folder;
     std::atomic<std::int64_t> now = kNoon;
     std::vector<std::string> log;
     ServerOptions options;

@@ -46,7 +46,7 @@ private:
 using ServerProgram = ServerTest;
 
 TEST_F(ServerProgram, WhatWasAnsweredSurvivesAKill) {
-    const std::string flags = "--content-dir '" + options.content_dir + "' --data-dir '" + folder + "/own'";
+    const std::string flags = "--content-dir '" + options.content_dir + "' --data-dir '" + folder.path + "/own'";
     Program first{flags};
     game.url = first.ReadUrl();
     EXPECT_THAT(game.url, testing::StartsWith("http://127.0.0.1:"));

@@ -63,7 +63,7 @@ TEST_F(Storage, ADamagedAccountIsReportedAndKept) {
 
 TEST_F(Storage, TwoServersStartedTogetherOnOneFolderLoseNothing) {
     constexpr int kRequests = 25;
-    options.data_dir = folder + "/shared";
+    options.data_dir = folder.path + "/shared";
     const auto run = [this] {
         const LocalServer own{options};
         Caller caller{own.Url()};

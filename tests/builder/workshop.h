@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,6 +13,7 @@
 #include "content_builder/sound/sound.h"
 #include "content_builder/sprites/sprites.h"
 #include "content_builder/texts/texts.h"
+#include "support/temporary_folder.h"
 
 namespace keeneye::builder {
 
@@ -21,10 +21,8 @@ namespace keeneye::builder {
 class Workshop {
 public:
     explicit Workshop(const Files& sources) {
-        std::string root = std::filesystem::temp_directory_path() / "keeneye-builder-XXXXXX";
-        if (!mkdtemp(root.data())) Fail("no temporary folder");
-        _root = root;
-        Paths = {_root / "content", _root / "output", _root / "cache"};
+        const std::filesystem::path root = _root.path;
+        Paths = {root / "content", root / "output", root / "cache"};
 
         const std::filesystem::path real = KEENEYE_CONTENT_SOURCES;
         for (const char* path : {"package-lock.json", "sound/instruments.json"}) Write(path, ReadFile(real / path));
@@ -33,7 +31,6 @@ public:
         for (const auto& [path, text] : sources) Write(path, text);
     }
     Workshop(const Workshop&) = delete;
-    ~Workshop() { std::filesystem::remove_all(_root); }
 
     void Write(const std::string& path, const std::string& text) { WriteAtomically(Paths.Sources / path, text); }
 
@@ -78,7 +75,7 @@ public:
                                    {"rules", PlanRules}};
 
 private:
-    std::filesystem::path _root;
+    const TemporaryFolder _root;
 };
 
 }  // namespace keeneye::builder

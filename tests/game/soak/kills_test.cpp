@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "game/soak/knob.h"
 #include "game/soak/victim.h"
+#include "support/temporary_folder.h"
 
 namespace keeneye {
 namespace {
@@ -32,11 +33,9 @@ std::size_t Amount(const Profile& field) {
 /// Keeps one data folder through many deaths, and remembers what the server has acknowledged in it.
 class Kills : public testing::Test {
 protected:
-    ~Kills() override { std::filesystem::remove_all(_folder); }
-
     /// The game as players start it, anywhere between its first instruction and its main screen.
     void KillDuringStartUp() {
-        Victim game{"keeneye", {"--data-dir", _folder}};
+        Victim game{"keeneye", {"--data-dir", _folder.path}};
         ListenFor(game, _startUpTime * random.Value());
         EXPECT_TRUE(game.Kill()) << "The game did not start";
         _unanswered += 1;  // It may have got as far as claiming a reward.
@@ -57,7 +56,7 @@ protected:
         const Profile before = _acknowledged;
         const bool wasSettled = std::exchange(_unanswered, 0) == 0;
         const auto startedAt = Stopwatch::now();
-        auto game = std::make_unique<Victim>("autoplay", std::vector{_folder, std::to_string(random.Next())});
+        auto game = std::make_unique<Victim>("autoplay", std::vector{_folder.path, std::to_string(random.Next())});
         ListenUntil(*game, "got");
         if (!before.is_null()) ExpectNothingLost(before, _acknowledged, wasSettled);
         ListenUntil(*game, "loaded");
@@ -66,7 +65,7 @@ protected:
     }
 
     void StartOver() {
-        std::filesystem::remove_all(_folder);
+        std::filesystem::remove_all(_folder.path);
         _acknowledged = nullptr;
     }
 
@@ -118,7 +117,7 @@ private:
         }
     }
 
-    const std::string _folder = mkdtemp((testing::TempDir() + "keeneye-kills-XXXXXX").data());
+    const TemporaryFolder _folder;
     Profile _acknowledged;
     int _unanswered = 0;
     Seconds _startUpTime = 1s;
