@@ -4,6 +4,7 @@
 #include "game/data/content.h"
 #include "game/home/main/home_news.h"
 #include "support/game_driver.h"
+#include "support/test_http.h"
 
 namespace keeneye {
 namespace {
@@ -90,6 +91,28 @@ TEST(LeagueChange, APromotionIsShownOnceWithItsRewards) {
     game.WaitForServer();
     game.Restart();
     EXPECT_FALSE(game.Shows("LeagueChange"));
+}
+
+TEST(LeagueChange, IsShownAndPaidOnceWhileTheAnswersAreSlow) {
+    GameDriver game{InLeague(2, 9000)};
+    const std::string_view notices[] = {"/api/take_reward/", "/api/show_change_league_popup/"};
+    for (const std::string_view notice : notices)
+        game.platform.http.Intercept(std::string(notice), platform::Reply::Held());
+    EndSeason(game);
+    game.TapWhenReady("LeagueChange/confirm");
+    game.Tap("LeagueChange/confirm");
+    // Back on the main screen, whose profile still offers the reward and the season.
+    game.TapWhenReady("Main/league");
+    game.TapWhenReady("League/close");
+    game.Advance(1s);
+    EXPECT_FALSE(game.Shows("LeagueChange"));
+
+    for (const std::string_view notice : notices) game.platform.http.Restore(notice);
+    game.platform.http.Release();
+    game.WaitForServer();
+    EXPECT_EQ(game.platform.http.Requests("/api/take_reward/").size(), 1);
+    EXPECT_EQ(game.platform.http.Requests("/api/show_change_league_popup/").size(), 1);
+    EXPECT_TRUE(game.StoredPlayer().rewards.empty());
 }
 
 TEST(LeagueChange, TheWinnerOfTheHighestLeagueHasFallenShortOfNothing) {
