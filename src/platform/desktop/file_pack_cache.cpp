@@ -50,7 +50,9 @@ std::optional<std::string> FilePackCache::PathOf(std::string_view name, std::str
 }
 
 bool FilePackCache::Write(std::string_view name, std::string_view version, std::string_view file) {
-    return !ReplaceFile(FileOf(name, version), file);
+    // Written while a match goes on, so not flushed: a copy that the disk lost is found damaged by its version, and
+    // fetched again.
+    return !ReplaceFile(FileOf(name, version), file, Flush::No);
 }
 
 std::vector<std::string> FilePackCache::Versions(std::string_view name) {

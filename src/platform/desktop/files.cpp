@@ -16,7 +16,7 @@ std::error_code LastError() {
     return {errno, std::generic_category()};
 }
 
-std::error_code WriteAndSync(int descriptor, std::string_view contents) {
+std::error_code Write(int descriptor, std::string_view contents, Flush flush) {
     while (!contents.empty()) {
         const ssize_t written = write(descriptor, contents.data(), contents.size());
         if (written >= 0) {
@@ -25,7 +25,7 @@ std::error_code WriteAndSync(int descriptor, std::string_view contents) {
             return LastError();
         }
     }
-    return fsync(descriptor) == 0 ? std::error_code() : LastError();
+    return flush == Flush::No || fsync(descriptor) == 0 ? std::error_code() : LastError();
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ std::optional<std::string> ReadFile(const fs::path& path) {
     return contents;
 }
 
-std::error_code ReplaceFile(const fs::path& path, std::string_view contents) {
+std::error_code ReplaceFile(const fs::path& path, std::string_view contents, Flush flush) {
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
     if (error) return error;
@@ -48,7 +48,7 @@ std::error_code ReplaceFile(const fs::path& path, std::string_view contents) {
     std::string temporary = path.string() + ".XXXXXX";
     const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
     if (descriptor < 0) return LastError();
-    error = WriteAndSync(descriptor, contents);
+    error = Write(descriptor, contents, flush);
     close(descriptor);
 
     if (!error) fs::rename(temporary, path, error);
