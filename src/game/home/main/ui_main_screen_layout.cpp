@@ -45,7 +45,7 @@ void UIMainScreen::Build() {
     _previosRoomButton = RoomArrow(Root(), "previous_room", At(anchor::BottomLeft, 82, 320), -1);
     _nextRoomButton = RoomArrow(Root(), "next_room", At(anchor::BottomRight, -82, 320), 1);
     _giftButton =
-        kit::Button(Root(), "gifts", kit::Violet, At(anchor::BottomLeft, 190, 108), {300, 128}, "gifts_label", "gift");
+        kit::Button(Root(), "gifts", kit::Violet, At(anchor::BottomLeft, 210, 108), {340, 128}, "gifts_label", "gift");
     kit::Caption(*_giftButton).Text().Format.Size = 50;
     BuildPlayButton();
 }
