@@ -5,7 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/scene/scene.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/shape.h"
 #include "support/scene_driver.h"
 #include "support/test_packs.h"
 
@@ -84,6 +86,40 @@ TEST_F(Textures, SceneryIsWaitedForAndSoIsWhatStandsInIt) {
     AddPicture(BlankPicture(2000, 2000));
     graphics.gate.set_value();
     EXPECT_EQ(PicturesShown(LatePictures::LeaveOut), 2u);
+}
+
+class Unready : public Textures {
+protected:
+    /// A card with a picture on it, which waits to be shown whole.
+    Unready() {
+        card.Add<Shape>("face", {}, {600, 300}, kWhite, 20.f);
+        card.AddChild("picture").Add<Image>("picture", {}, {560, 210},
+                                            SpriteFromFile("picture", BlankPicture(1600, 600)));
+        engine.Scene().ShowWhenReady(card);
+    }
+    ~Unready() override {
+        if (!opened) graphics.gate.set_value();
+    }
+    bool CardShown() { return !engine.Paint(LatePictures::LeaveOut).vertices.empty(); }
+
+    Node& card = engine.Root().AddChild("card");
+    bool opened = false;
+};
+
+TEST_F(Unready, ACardIsFirstDrawnWithItsPicture) {
+    EXPECT_FALSE(CardShown()) << "neither its face nor its picture";
+    graphics.gate.set_value();
+    opened = true;
+    const platform::DrawList& list = engine.Paint(LatePictures::WaitFor);
+    EXPECT_EQ(std::ranges::count_if(list.batches, [](const auto& batch) { return batch.texture != nullptr; }), 1);
+    EXPECT_GT(list.vertices.size(), 4u) << "the face is there too";
+}
+
+TEST_F(Unready, APictureThatDoesNotComeHoldsTheCardBackForAFifthOfASecondAtMost) {
+    int frames = 0;
+    while (!CardShown() && frames < 60) ++frames;
+    EXPECT_GT(frames, 5);
+    EXPECT_LE(frames, 12);
 }
 
 TEST_F(Textures, ADamagedPictureIsReportedOnceAndLeftOut) {

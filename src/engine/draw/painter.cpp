@@ -56,6 +56,9 @@ void Empty(platform::DrawList& list) {
 
 void Painter::Begin(platform::DrawList& list, platform::PixelSize window, float pixelsPerUnit) {
     _list = &list;
+    _window = window;
+    _pixelsPerUnit = pixelsPerUnit;
+    _latePictures = 0;
     Empty(list);
     _canvasToPixels = {{pixelsPerUnit, 0}, {0, -pixelsPerUnit}, Vec2(window.width, window.height) / 2.f};
     _clip = {};
@@ -208,8 +211,10 @@ const platform::GpuTexture* Painter::TextureFor(const Sprite& sprite, Vec2 whole
         const Vec2 ratio = texels / (wholeSize * pixelsPerUnit);
         return std::min(ratio.x, ratio.y);
     };
-    return sprite.Pixels->ForScale(texelsPerPixel({Length(_toPixels.X), Length(_toPixels.Y)}),
-                                   texelsPerPixel(Vec2(CanvasDensity())));
+    const float wanted = texelsPerPixel({Length(_toPixels.X), Length(_toPixels.Y)});
+    const platform::GpuTexture* texture = sprite.Pixels->ForScale(wanted, texelsPerPixel(Vec2(CanvasDensity())));
+    if (!sprite.Pixels->IsReadyFor(wanted)) ++_latePictures;
+    return texture;
 }
 
 platform::Pixel Painter::Premultiply(Color color, Blend blend) const {

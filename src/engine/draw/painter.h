@@ -27,6 +27,8 @@ class Painter {
 public:
     /// Empties `list` and draws into it from now on.
     void Begin(platform::DrawList& list, platform::PixelSize window, float pixelsPerUnit);
+    /// The same, for a window like that of `other`.
+    void BeginLike(const Painter& other, platform::DrawList& list) { Begin(list, other._window, other._pixelsPerUnit); }
     /// Sets the space, the fading and the world clip rectangle of what is drawn next.
     void SetState(const Affine& toWorld, float alpha, const Rect& clip);
 
@@ -34,6 +36,9 @@ public:
     void SetToWorld(const Affine& toWorld);
     /// Window pixels to a unit of the canvas, whatever the scale of the node.
     float CanvasDensity() const { return _canvasToPixels.X.x; }
+    /// The pictures since `Begin` that were drawn at another size than their own, or not at all, because that one is
+    /// still being made.
+    int LatePictures() const { return _latePictures; }
 
     /// Stretches `part` of the sprite (in shares of it, from the bottom left) over `rect`.
     void DrawSprite(const Sprite& sprite, const Rect& rect, Color tint, Blend blend = Blend::Normal,
@@ -63,6 +68,9 @@ private:
     void AddTriangle(int a, int b, int c);
 
     platform::DrawList* _list = nullptr;
+    platform::PixelSize _window;
+    float _pixelsPerUnit = 1;
+    mutable int _latePictures = 0;
     platform::Vertex* _nextVertex = nullptr;
     int* _nextIndex = nullptr;
     Affine _canvasToPixels, _toWorld, _toPixels;

@@ -66,6 +66,10 @@ const platform::GpuTexture* Texture::ForScale(float texelsPerPixel, float texels
     return other == _levels.end() ? nullptr : other->get();
 }
 
+bool Texture::IsReadyFor(float texelsPerPixel) const {
+    return _damaged || _levels[LevelFor(texelsPerPixel)] != nullptr;
+}
+
 void Texture::Ask(std::size_t finest, std::size_t coarsest) {
     if (_width * _height <= kSmallPicture) coarsest = kLevels - 1;
     Levels wanted;

@@ -35,6 +35,8 @@ public:
     /// The picture for that scale, or at another size until that one is made. Null while it is being decoded, and
     /// when the file turns out to be damaged. The second scale is the one it would have if no node were scaled.
     const platform::GpuTexture* ForScale(float texelsPerPixel, float texelsPerPixelUnscaled);
+    /// Whether `ForScale` gives the picture at its own size for that scale, or knows that it never will.
+    bool IsReadyFor(float texelsPerPixel) const;
 
 private:
     friend class TextureLoader;

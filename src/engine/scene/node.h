@@ -127,6 +127,7 @@ private:
     Node* _parent;
     bool _active = true;
     bool _activeInHierarchy;
+    bool _unready = false;  ///< Painted out of sight, see `Scene::ShowWhenReady`.
     std::vector<std::unique_ptr<Component>> _components;
     std::vector<std::unique_ptr<Node>> _children;
 };

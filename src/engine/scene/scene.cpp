@@ -7,6 +7,12 @@
 #include "engine/input/pointer_target.h"
 
 namespace keeneye {
+namespace {
+
+/// How long something waits for its pictures at most, in painted frames: about a fifth of a second.
+constexpr int kLongestRehearsal = 12;
+
+}  // namespace
 
 Scene::Scene() : _root(std::make_unique<Node>(*this, nullptr, "scene")) {
     _root->Size = kReferenceCanvas;
@@ -60,14 +66,38 @@ void Scene::SendQuit() {
 
 void Scene::Draw(Painter& painter) {
     Place();
+    if (Rehearse(painter)) Place();
     for (const auto& [order, index] : _drawingOrder) {
         const Placement& placed = _shown[index].placement;
-        if (placed.alpha <= 0) continue;
+        if (placed.alpha <= 0 || placed.unready) continue;
         painter.SetState(placed.toWorld, placed.alpha, placed.clip);
         for (Component* component : ComponentsOf(_shown[index])) {
             console::Contain([&] { component->Draw(painter, placed.rect); });
         }
     }
+}
+
+void Scene::ShowWhenReady(Node& node) {
+    node._unready = true;
+    _unready.emplace_back(node);
+    _rehearsals = 0;
+}
+
+bool Scene::Rehearse(const Painter& painter) {
+    std::erase_if(_unready, [](const Ref<Node>& node) { return !node; });
+    if (_unready.empty()) return false;
+    _rehearsal.BeginLike(painter, _rehearsalList);
+    for (const auto& [order, index] : _drawingOrder) {
+        const Placement& placed = _shown[index].placement;
+        if (placed.alpha <= 0 || !placed.unready) continue;
+        _rehearsal.SetState(placed.toWorld, placed.alpha, placed.clip);
+        for (Component* component : ComponentsOf(_shown[index])) {
+            console::Contain([&] { component->Draw(_rehearsal, placed.rect); });
+        }
+    }
+    if (_rehearsal.LatePictures() > 0 && ++_rehearsals < kLongestRehearsal) return false;
+    for (const Ref<Node>& node : std::exchange(_unready, {})) node->_unready = false;
+    return true;
 }
 
 PointerTarget* Scene::HitTest(Vec2 position) {
@@ -135,7 +165,8 @@ void Scene::Place() {
                   parent.clip,
                   parent.alpha * node.Alpha,
                   parent.catchesPointer && node.CatchesPointer,
-                  node.SortingOrder.value_or(parent.order)};
+                  node.SortingOrder.value_or(parent.order),
+                  parent.unready || node._unready};
         if (node.Clips) placed.clip = placed.clip.Intersection(placed.toWorld.Bounds(placed.rect));
         if (_shown[i].componentCount > 0 && placed.toWorld.Determinant() != 0)
             _drawingOrder.emplace_back(placed.order, i);

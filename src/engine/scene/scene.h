@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/draw/painter.h"
 #include "engine/scene/node.h"
 
 namespace keeneye {
@@ -26,6 +27,10 @@ public:
     void SendQuit();
 
     void Draw(Painter& painter);
+    /// Keeps the node and all in it out of sight until every picture that it draws can be drawn at its own size, so
+    /// that nothing shows before its content. Meanwhile it is painted unseen, which asks for those pictures and draws
+    /// its glyphs, for a few frames at most. It is hit as ever.
+    void ShowWhenReady(Node& node);
     /// The topmost target at a world position, or null.
     PointerTarget* HitTest(Vec2 position);
 
@@ -44,6 +49,7 @@ private:
         float alpha = 1;
         bool catchesPointer = true;
         int order = 0;
+        bool unready = false;
     };
 
     /// A node with running components on or below it. Its own are a range of `_running`.
@@ -60,6 +66,8 @@ private:
     void StartRunning();
     /// Works out every placement, and the drawing order.
     void Place();
+    /// Paints what waits to be shown, and shows it when it is ready. True when anything was shown.
+    bool Rehearse(const Painter& painter);
 
     std::unique_ptr<Node> _root;
     std::vector<Ref<Node>> _doomedNodes;
@@ -73,6 +81,11 @@ private:
 
     /// The components of the pass that is under way, whose hooks may change the tree.
     std::vector<Component*> _pass;
+    std::vector<Ref<Node>> _unready;
+    int _rehearsals = 0;
+    Painter _rehearsal;
+    platform::DrawList _rehearsalList;
+
     /// Sorting orders, each with an index into `_shown`.
     std::vector<std::pair<int, std::size_t>> _drawingOrder;
 };

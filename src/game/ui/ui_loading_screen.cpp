@@ -4,6 +4,8 @@
 
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
+#include "engine/engine.h"
+#include "engine/scene/scene.h"
 #include "game/data/content.h"
 #include "game/frame/entry.h"
 #include "game/ui/kit/kit.h"
@@ -54,6 +56,8 @@ void UILoadingScreen::Show(const Action& onComplete, int sortingOrder) {
         _emblem->Alpha = 0;
         _bareSince = Time::Real();
         _graphics->SetActive(true);
+        // What it covers stays in view until it can be drawn whole, with the popup that may come above it.
+        Engine::Current().Scene().ShowWhenReady(*_graphics);
     }
     if (onComplete) onComplete();
 }

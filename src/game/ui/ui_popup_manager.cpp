@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/console.h"
+#include "engine/engine.h"
+#include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
 #include "game/frame/entry.h"
 #include "game/ui/ui_manager.h"
@@ -41,6 +43,9 @@ UIBasePopup* UIPopupManager::ShowPopup(UIpopupType type, std::any data, int weig
     if (!made) {
         Entry::LogFormat(LogErrorType::NotCriticalError, "There is no popup resource for {0}", NameOf(type));
         node.Destroy();
+    } else {
+        // Its pictures are decoded meanwhile, so that its first frame is a whole one.
+        Engine::Current().Scene().ShowWhenReady(node);
     }
     UpdatePopups();
     return made ? popup : nullptr;

@@ -30,7 +30,8 @@ public:
 
     void Init(bool force = false);
 
-    /// Null when the popup could not be made. A callback runs at most once, after the popup has left the queue.
+    /// Null when the popup could not be made. A callback runs at most once, after the popup has left the queue. The
+    /// popup is first seen once its pictures are ready.
     /// `removeDelay` is the real time that its `Hide` gets before it is destroyed.
     UIBasePopup* ShowPopup(UIpopupType type, std::any data = {}, int weight = 1,
                            PopupCallback confirmCallback = nullptr, PopupCallback cancelCallback = nullptr,

@@ -96,6 +96,7 @@ TEST(RoundResult, DropsTheLoserAndAnnouncesTheNextRoundsOwnConditions) {
     game.WaitFor("RoundResult");
     const std::vector<Node*> columns = game.FindAll("RoundResult/column");
     ASSERT_EQ(columns.size(), 3u);
+    for (const Node* column : columns) EXPECT_EQ(column->Alpha, 1) << "the columns come with the popup";
     EXPECT_EQ(columns[0]->Find("nickname")->Get<Label>()->Text, Entry::Content().Profile.Nickname);
     EXPECT_EQ(game.TextOf("RoundResult/round/value"), "1/2");
     EXPECT_EQ(game.TextOf("RoundResult/pictures/value"), "1");
@@ -163,6 +164,7 @@ TEST(OpponentSearch, StopsOnTheOpponentAmongThirtyDifferentFaces) {
 }
 
 TEST(Bracket, MovesOneOfEachPairOnUntilThePlayerIsChampion) {
+    constexpr Seconds kEntrance = 2.4s;
     GameDriver game;
     auto& table = Entry::DynamicData().PastWinners;
     table[0][0] = PlayerCard();
@@ -172,14 +174,19 @@ TEST(Bracket, MovesOneOfEachPairOnUntilThePlayerIsChampion) {
         return game.At(Format("Championship/token_{0}_{1}", column, place));
     };
 
-    Showing(game, CHAMPIONSHIP, UIChampionshipPopupData{nullptr, 1}).SecondsUntilConfirmed();
+    {
+        Showing first{game, CHAMPIONSHIP, UIChampionshipPopupData{nullptr, 1}};
+        EXPECT_EQ(game.TextOf("Championship/token_1_7/nickname"), table[0].at(7).Nickname)
+            << "the entrants come in on the board";
+        first.SecondsUntilConfirmed();
+    }
     EXPECT_EQ(table[1].at(7).Nickname, table[0].at(7).Nickname);
     for (int round = 2; round <= 4; ++round) {
         SCOPED_TRACE(round);
         game.Step();
         Showing bracket{game, CHAMPIONSHIP, UIChampionshipPopupData{nullptr, round}};
-        game.WaitFor("Championship/bracket");
-        game.Advance(5.4s);
+        EXPECT_EQ(game.FindAll("Championship/winner_mark").size(), table[round].size());
+        game.Advance(kEntrance + 5.4s);
         ASSERT_EQ(std::ssize(table[round]), 8 >> (round - 1));
         for (int place = 0; const auto& [slot, winner] : table[round]) {
             EXPECT_EQ(slot / 2, place);

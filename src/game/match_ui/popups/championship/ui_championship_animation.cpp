@@ -27,14 +27,15 @@ void UIChampionshipAnimation::Build() {
     _winnerCaption = kit::Text(Root(), "winner_caption", At(kCupX, 26), {340, 60}, kit::Light(46).Colored(kit::kGold),
                                "champion_label")
                          .Root();
-    _inner = Root().AddChild("bracket", At(0, kBoardY));
-    _title = stagecraft::Banner(Root(), "championship_label", kit::Yellow).Root().Parent();
+    // The bracket lies on the board from the start, and shows as far as the board has unrolled.
+    Node& window = _backLayout->AddChild("window", Stretch());
+    window.Clips = true;
+    _inner = window.AddChild("bracket");
+    stagecraft::Banner(Root(), "championship_label", kit::Yellow);
 }
 
 Routine UIChampionshipAnimation::StartPlayback() {
     const float screenHeight = Root().LocalRect().Size().y;
-    _inner->SetActive(false);
-    _title->SetActive(false);
     _backLayout->Position.y += screenHeight;
     _decorations->Position.y += screenHeight;
     _cup->Alpha = _winnerCaption->Alpha = 0;
@@ -46,8 +47,6 @@ Routine UIChampionshipAnimation::StartPlayback() {
     tween::Fade(*_cup, 1, kCupFade);
     tween::Fade(*_winnerCaption, 1, kCupFade);
     co_await tween::Scale(*_cup, 1, kCupLanding);
-    _inner->SetActive(true);
-    _title->SetActive(true);
 }
 
 Routine UIChampionshipAnimation::Unroll() {

@@ -11,7 +11,7 @@ public:
     /// Where the cup stands: above the champion's place.
     static constexpr float kCupX = 618;
 
-    /// The parent for the bracket, which is hidden until the entrance is over.
+    /// The parent for the bracket, which comes in on the board.
     Node& Inner() const { return *_inner; }
     Routine StartPlayback();
 
@@ -21,7 +21,7 @@ protected:
 private:
     Routine Unroll();
 
-    Ref<Node> _backLayout, _title, _inner, _decorations, _cup, _winnerCaption;
+    Ref<Node> _backLayout, _inner, _decorations, _cup, _winnerCaption;
 };
 
 }  // namespace keeneye

@@ -47,10 +47,10 @@ void UIChampionshipPopup::OnInit() {
 }
 
 Routine UIChampionshipPopup::Play() {
-    co_await _animation->StartPlayback();
     GenerateWinners();
     SetIcons();
     SetStates();
+    co_await _animation->StartPlayback();
     _confetti->SetActive(_round == kChampionColumn);
     co_await Move();
     if (_round < kChampionColumn) {

@@ -17,7 +17,6 @@
 namespace keeneye {
 namespace {
 
-constexpr Seconds kColumnDelay = 1s;
 constexpr Seconds kBeat = 1.5s;  // The standings move on in steps of this length.
 constexpr Seconds kSlideTime = 0.75s, kExitTime = 1s, kPanelFade = 0.3s;
 constexpr int kCountdownSeconds = 3;
@@ -50,7 +49,7 @@ Routine UIRoundResultPopup::ShowEndRound(Ref<IRoundDataReadonly> round) {
     SetupConditionsData(Data<RoundResultPopupData>());
     if (const GameUser* winner = FindParticipant(*round, round->WinnerID())) {
         _winnerText->SetText(Format("{0}: {1}", Entry::Locale().Get("round_winner_label"), ShownName(*winner)));
-        FadeIn(*_roundStats, kPanelFade, kColumnDelay);
+        FadeIn(*_roundStats, kPanelFade);
     }
     co_await Wait(kBeat);
 
@@ -81,10 +80,11 @@ void UIRoundResultPopup::PlaceScores(const IRoundDataReadonly& round) {
     for (const GameUser* user : users) {
         const bool failed = std::ranges::count(round.Losers(), user) > 0;
         auto& column = _userSpawnTransform->Add<UIUserResultScore>("column", At(std::exchange(x, x + kSpacing), 0));
+        // The columns are there from the first frame, and come in with the rest.
         if (users.size() == 1) {
-            column.InitialzieSingle(*user, kColumnDelay);
+            column.InitialzieSingle(*user, 0s);
         } else {
-            column.InitialzieNonLeagues(*user, failed, kColumnDelay);
+            column.InitialzieNonLeagues(*user, failed, 0s);
         }
         if (failed) continue;
         if (auto* highlight = column.Root().Get<UITutorialElement>()) highlight->Enabled(true);

@@ -69,10 +69,12 @@ void UIUserResultScore::Fill(const GameUser& user) {
 }
 
 Routine UIUserResultScore::Show(bool isBot, bool failed, Seconds creationOffset) {
-    Root().Alpha = 0;
     _lastScore->Text().Tint = isBot ? RED_COLOR : VIOLET_COLOR;
-    co_await Wait(creationOffset);
-    tween::Fade(Root(), 1, kAppearTime);
+    if (creationOffset > 0s) {
+        Root().Alpha = 0;
+        co_await Wait(creationOffset);
+        tween::Fade(Root(), 1, kAppearTime);
+    }
     stagecraft::SpringUp(*_crown, kAppearTime);
     if (!failed) co_return;
     co_await Wait(kAppearTime + 0.2s);

@@ -25,7 +25,7 @@ public:
     /// With the gap to its neighbours.
     static constexpr float kWidth = 440;
 
-    // Each of these fills the column, which appears after `creationOffset`.
+    // Each of these fills the column, which fades in after `creationOffset`, or with 0 is there at once.
     /// For the only participant of a round.
     void InitialzieSingle(const GameUser& user, Seconds creationOffset);
     /// One who has `failed` turns red; a bot then vanishes.
