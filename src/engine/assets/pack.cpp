@@ -90,11 +90,18 @@ const std::string* Pack::File(std::string_view entry) const {
     return &_files.emplace(entry, Extract(*_onDisk, stored)).first->second;
 }
 
-void Pack::UnloadUnused() {
-    if (_onDisk) _files.clear();
+bool Pack::UnloadUnused(int& budget) {
+    for (; _onDisk && !_files.empty() && budget > 0; --budget) _files.erase(_files.begin());
     // Round after round, because freeing a skeleton or an atlas is what lets go of its sprites.
-    while (std::erase_if(_loaded, [](const auto& entry) { return entry.second.use_count() == 1; }) > 0) {
+    for (bool freed = true; freed && budget > 0;) {
+        freed = false;
+        for (auto entry = _loaded.begin(); entry != _loaded.end() && budget > 0;) {
+            const bool unused = entry->second.use_count() == 1;
+            entry = unused ? _loaded.erase(entry) : std::next(entry);
+            if (unused) --budget, freed = true;
+        }
     }
+    return budget > 0;
 }
 
 std::shared_ptr<const void> Pack::Load(AssetType type, const std::string& name) {

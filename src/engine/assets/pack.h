@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -76,7 +77,12 @@ public:
     }
 
     /// Frees the assets that nothing else refers to, with their textures, and the entries that are on the disk too.
-    void UnloadUnused();
+    void UnloadUnused() {
+        int all = std::numeric_limits<int>::max();
+        UnloadUnused(all);
+    }
+    /// The same, but frees no more than `budget` of them, and takes those from it. True when none is left to free.
+    bool UnloadUnused(int& budget);
 
 private:
     std::string _name;

@@ -145,8 +145,10 @@ void AssetBundleManagerBase::UnloadBundle(const std::string& bundleName, bool re
     Cache().Clear(bundleName);
 }
 
-void AssetBundleManagerBase::UnloadUnusedAssets() {
-    for (const auto& [name, pack] : _bundles) pack->UnloadUnused();
+bool AssetBundleManagerBase::UnloadUnusedAssets(int& budget) {
+    bool done = true;
+    for (const auto& [name, pack] : _bundles) done = pack->UnloadUnused(budget) && done;
+    return done;
 }
 
 Routine AssetBundleManagerBase::LoadBundlesOrdered(BundleNames bundles, BundleCallback onBundleLoaded) {

@@ -51,7 +51,8 @@ public:
     std::shared_ptr<const void> GetAsset(AssetType type, const std::string& bundleName, const std::string& assetName);
 
     void UnloadBundle(const std::string& bundleName, bool removeCache);
-    void UnloadUnusedAssets();
+    /// Frees no more than `budget` of the assets that nothing refers to; see `Pack::UnloadUnused`.
+    bool UnloadUnusedAssets(int& budget);
 
     /// Loads one pack after another, trying each once. Before the manifest is known, it only books that for later.
     Routine LoadBundlesOrdered(BundleNames bundles, BundleCallback onBundleLoaded = nullptr);

@@ -8,6 +8,8 @@ namespace keeneye {
 namespace {
 
 constexpr std::size_t kExpectedEntries = 2000;
+/// Freeing a picture or a figure takes up to a millisecond, and a sweep finds hundreds, so it is spread over frames.
+constexpr int kFreedPerFrame = 8;
 
 }  // namespace
 
@@ -32,10 +34,11 @@ void ResourceManager::Awake() {
 }
 
 void ResourceManager::Update() {
-    if (Time::Real() - _lastUpdateTime <= UPDATE_INTERVAL) return;
+    if (!_sweeping && Time::Real() - _lastUpdateTime <= UPDATE_INTERVAL) return;
     _lastUpdateTime = Time::Real();
-    Entry::BuiltIn().UnloadUnused();
-    Entry::Bundles().UnloadUnusedAssets();
+    int budget = kFreedPerFrame;
+    const bool done = Entry::BuiltIn().UnloadUnused(budget);
+    _sweeping = !(Entry::Bundles().UnloadUnusedAssets(budget) && done);
 }
 
 std::shared_ptr<const BaseResourceData> ResourceManager::FindEntry(const std::string& resourceId, bool ignoreNotFound) {

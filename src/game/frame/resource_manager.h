@@ -59,6 +59,8 @@ private:
     /// Each entry keeps the database that it is part of.
     std::unordered_map<std::string, std::shared_ptr<const BaseResourceData>> _resources;
     Seconds _lastUpdateTime{0};
+    /// A sweep goes on over frames until it finds nothing more to free; the next one is `UPDATE_INTERVAL` later.
+    bool _sweeping = false;
 };
 
 }  // namespace keeneye

@@ -111,5 +111,21 @@ TEST_F(Packs, UnloadingFreesATextureWithItsLastUser) {
     EXPECT_TRUE(texture.expired());
 }
 
+TEST_F(Packs, UnloadingWithinABudgetFreesNoMoreAndFinishesLater) {
+    Pack pack("things", {{"a.txt", "first"}, {"b.txt", "second"}, {"c.txt", "third"}});
+    std::vector<std::weak_ptr<const TextAsset>> texts;
+    for (const char* name : {"a", "b", "c"}) texts.emplace_back(pack.Load<TextAsset>(name));
+    const auto freed = [&] { return std::ranges::count_if(texts, [](const auto& text) { return text.expired(); }); };
+
+    int budget = 2;
+    EXPECT_FALSE(pack.UnloadUnused(budget));
+    EXPECT_EQ(budget, 0);
+    EXPECT_EQ(freed(), 2);
+    budget = 2;
+    EXPECT_TRUE(pack.UnloadUnused(budget));
+    EXPECT_EQ(budget, 1);
+    EXPECT_EQ(freed(), 3);
+}
+
 }  // namespace
 }  // namespace keeneye
