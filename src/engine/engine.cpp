@@ -179,7 +179,7 @@ const platform::DrawList& Engine::Paint(LatePictures late) {
     State& s = *_state;
     const auto paint = [&] {
         s.painter.Begin(s.painted, s.window, s.pixelsPerUnit);
-        s.scene.Draw(s.painter);
+        s.scene.Draw(s.painter, late == LatePictures::LeaveOut);
     };
     // Painting is what asks for pictures.
     paint();

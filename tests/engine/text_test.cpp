@@ -1,5 +1,6 @@
 #include "engine/core/format.h"
 #include "engine/core/unicode.h"
+#include "engine/scene/scene.h"
 #include "engine/widgets/label.h"
 #include "support/engine_fixture.h"
 
@@ -55,6 +56,19 @@ TEST_F(Text, TagsAreReadOnlyInRichText) {
     ASSERT_EQ(characters.size(), 4);
     EXPECT_EQ(characters[1].Ink, Color::Hex(0xFF0000));
     EXPECT_EQ(characters[2].Ink, std::nullopt);
+}
+
+TEST_F(Text, ALabelThatWaitsToBeShownMakesItsGlyphsOverSeveralFramesAndThenShowsWhole) {
+    Node& card = root.AddChild("card");
+    auto& label = card.Add<Label>("label", {}, {1800, 200}, TextFormat{.Size = 40, .Wrap = true});
+    label.Text = "ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789";
+    label.Outline = kBlack;
+    engine.Scene().ShowWhenReady(card);
+    int frames = 1;
+    while (engine.Paint(LatePictures::LeaveOut).vertices.empty() && frames < 30) ++frames;
+    EXPECT_GT(frames, 3) << "124 glyphs at most 20 a frame";
+    EXPECT_LE(frames, 15);
+    EXPECT_EQ(engine.Paint(LatePictures::LeaveOut).vertices.size(), 4u * 124) << "every one of them";
 }
 
 }  // namespace

@@ -115,11 +115,11 @@ TEST_F(Unready, ACardIsFirstDrawnWithItsPicture) {
     EXPECT_GT(list.vertices.size(), 4u) << "the face is there too";
 }
 
-TEST_F(Unready, APictureThatDoesNotComeHoldsTheCardBackForAFifthOfASecondAtMost) {
+TEST_F(Unready, APictureThatDoesNotComeHoldsTheCardBackForAQuarterOfASecondAtMost) {
     int frames = 0;
     while (!CardShown() && frames < 60) ++frames;
     EXPECT_GT(frames, 5);
-    EXPECT_LE(frames, 12);
+    EXPECT_LE(frames, 15);
 }
 
 TEST_F(Textures, ADamagedPictureIsReportedOnceAndLeftOut) {

@@ -42,6 +42,12 @@ const Font::Glyph& Font::Find(char32_t character, int rasterSize, int outline) {
     return entry->second;
 }
 
+bool Font::Prepare(char32_t character, int rasterSize, int outline) {
+    const std::size_t known = _glyphs.size();
+    Find(character, rasterSize, outline);
+    return _glyphs.size() > known;
+}
+
 Font::Glyph Font::Pack(const platform::GlyphBitmap& picture, int rasterSize) {
     const int width = picture.bitmap.width + 2 * kGutter, height = picture.bitmap.height + 2 * kGutter;
     if (picture.bitmap.pixels.empty() || width > kPageSide || height > kPageSide) return {};

@@ -32,6 +32,8 @@ public:
     static int RasterSize(float pixelsPerEm);
     /// `outline` is in pixels of the raster size.
     const Glyph& Find(char32_t character, int rasterSize, int outline);
+    /// Makes the glyph ahead of its first `Find`. True when it was new, and so took the work.
+    bool Prepare(char32_t character, int rasterSize, int outline);
 
 private:
     Glyph Pack(const platform::GlyphBitmap& picture, int rasterSize);

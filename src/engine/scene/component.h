@@ -41,6 +41,12 @@ protected:
     virtual void LateUpdate() {}
     /// `rect` is the node's, in the space that the painter is set to.
     virtual void Draw(Painter& /*painter*/, const Rect& /*rect*/) {}
+    /// For what is not seen yet: makes ahead what `Draw` will need, such as glyphs, but no more than `budget` new
+    /// glyphs, which it takes from there. True when all is ready. By default it simply draws.
+    virtual bool Prepare(Painter& painter, const Rect& rect, int& /*budget*/) {
+        Draw(painter, rect);
+        return true;
+    }
     virtual void OnDisable() {}
     /// At the end of the frame in which destruction was asked for. Not called when the engine shuts down.
     virtual void OnDestroy() {}

@@ -1,6 +1,7 @@
 #include "engine/scene/scene.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/console.h"
 #include "engine/draw/painter.h"
@@ -9,8 +10,10 @@
 namespace keeneye {
 namespace {
 
-/// How long something waits for its pictures at most, in painted frames: about a fifth of a second.
-constexpr int kLongestRehearsal = 12;
+/// How long something waits for its pictures and glyphs at most, in painted frames: a quarter of a second.
+constexpr int kLongestRehearsal = 15;
+/// A glyph takes up to 0.1 ms to make, so this is about two milliseconds of a frame.
+constexpr int kGlyphsPerRehearsal = 20;
 
 }  // namespace
 
@@ -64,9 +67,9 @@ void Scene::SendQuit() {
     }
 }
 
-void Scene::Draw(Painter& painter) {
+void Scene::Draw(Painter& painter, bool hurried) {
     Place();
-    if (Rehearse(painter)) Place();
+    if (Rehearse(painter, hurried)) Place();
     for (const auto& [order, index] : _drawingOrder) {
         const Placement& placed = _shown[index].placement;
         if (placed.alpha <= 0 || placed.unready) continue;
@@ -83,19 +86,22 @@ void Scene::ShowWhenReady(Node& node) {
     _rehearsals = 0;
 }
 
-bool Scene::Rehearse(const Painter& painter) {
+bool Scene::Rehearse(const Painter& painter, bool hurried) {
     std::erase_if(_unready, [](const Ref<Node>& node) { return !node; });
     if (_unready.empty()) return false;
     _rehearsal.BeginLike(painter, _rehearsalList);
+    int glyphs = hurried ? kGlyphsPerRehearsal : std::numeric_limits<int>::max();
+    bool prepared = true;
     for (const auto& [order, index] : _drawingOrder) {
         const Placement& placed = _shown[index].placement;
         if (placed.alpha <= 0 || !placed.unready) continue;
         _rehearsal.SetState(placed.toWorld, placed.alpha, placed.clip);
         for (Component* component : ComponentsOf(_shown[index])) {
-            console::Contain([&] { component->Draw(_rehearsal, placed.rect); });
+            console::Contain([&] { prepared = component->Prepare(_rehearsal, placed.rect, glyphs) && prepared; });
         }
     }
-    if (_rehearsal.LatePictures() > 0 && ++_rehearsals < kLongestRehearsal) return false;
+    const bool ready = prepared && _rehearsal.LatePictures() == 0;
+    if (!ready && ++_rehearsals < kLongestRehearsal) return false;
     for (const Ref<Node>& node : std::exchange(_unready, {})) node->_unready = false;
     return true;
 }

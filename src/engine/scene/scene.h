@@ -26,7 +26,8 @@ public:
     void SendFocus(bool focused);
     void SendQuit();
 
-    void Draw(Painter& painter);
+    /// A hurried frame makes no more glyphs for what is not seen yet than it has time for.
+    void Draw(Painter& painter, bool hurried = false);
     /// Keeps the node and all in it out of sight until every picture that it draws can be drawn at its own size, so
     /// that nothing shows before its content. Meanwhile it is painted unseen, which asks for those pictures and draws
     /// its glyphs, for a few frames at most. It is hit as ever.
@@ -67,7 +68,7 @@ private:
     /// Works out every placement, and the drawing order.
     void Place();
     /// Paints what waits to be shown, and shows it when it is ready. True when anything was shown.
-    bool Rehearse(const Painter& painter);
+    bool Rehearse(const Painter& painter, bool hurried);
 
     std::unique_ptr<Node> _root;
     std::vector<Ref<Node>> _doomedNodes;

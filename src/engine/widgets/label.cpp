@@ -43,13 +43,37 @@ void Label::MakeQuads(Raster raster) {
     _quadsRaster = raster;
 }
 
+Label::Raster Label::RasterFor(const Painter& painter) const {
+    // Whole steps of magnification only, so that a pulse or a pop does not rasterise the text again and again.
+    const float magnification = std::max(1.f, std::round(Length(painter.ToWorld().Y)));
+    Raster raster{Font::RasterSize(_layout.FontSize * painter.CanvasDensity() * magnification)};
+    if (Outline.a > 0) raster.Outline = std::max(1, static_cast<int>(std::lround(OutlineWidth * raster.Size)));
+    return raster;
+}
+
+bool Label::Prepare(Painter& painter, const Rect& rect, int& budget) {
+    if (Text.empty() || Tint.a <= 0) return true;
+    const TextLayout& layout = LayoutIn(rect.Size());
+    const Raster raster = RasterFor(painter);
+    if (raster == _quadsRaster) return true;
+    Font& font = Engine::Current().Font(Format.Weight);
+    const auto prepared = [&](int outline) {
+        for (const TextLayout::Character& character : layout.Characters) {
+            if (character.Code <= U' ') continue;
+            if (budget <= 0) return false;
+            if (font.Prepare(character.Code, raster.Size, outline)) --budget;
+        }
+        return true;
+    };
+    if ((raster.Outline > 0 && !prepared(raster.Outline)) || !prepared(0)) return false;
+    MakeQuads(raster);
+    return true;
+}
+
 void Label::Draw(Painter& painter, const Rect& rect) {
     if (Text.empty() || Tint.a <= 0) return;
     const TextLayout& layout = LayoutIn(rect.Size());
-    // Whole steps of magnification only, so that a pulse or a pop does not rasterise the text again and again.
-    const float magnification = std::max(1.f, std::round(Length(painter.ToWorld().Y)));
-    Raster raster{Font::RasterSize(layout.FontSize * painter.CanvasDensity() * magnification)};
-    if (Outline.a > 0) raster.Outline = std::max(1, static_cast<int>(std::lround(OutlineWidth * raster.Size)));
+    const Raster raster = RasterFor(painter);
     if (raster != _quadsRaster) MakeQuads(raster);
 
     for (const Quad& quad : _quads) {

@@ -28,6 +28,7 @@ public:
 
 protected:
     void Draw(Painter& painter, const Rect& rect) override;
+    bool Prepare(Painter& painter, const Rect& rect, int& budget) override;
 
 private:
     /// A glyph of the outline or of the face, ready to be drawn.
@@ -43,6 +44,7 @@ private:
     };
 
     const TextLayout& LayoutIn(Vec2 box);
+    Raster RasterFor(const Painter& painter) const;
     void MakeQuads(Raster raster);
 
     TextLayout _layout;
