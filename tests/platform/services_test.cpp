@@ -1,4 +1,6 @@
+#include <fstream>
 #include <future>
+#include <sstream>
 
 #include <gmock/gmock.h>
 
@@ -58,9 +60,19 @@ TEST_F(DesktopServices, OnlyRemindersThatAreDueAndNotCancelledAreShown) {
     EXPECT_EQ(shown.get_future().get(), "now");
 }
 
-TEST_F(DesktopServices, KeyringAndRemindersCopeWithoutTheirServices) {
+/// Whether the process has that library in memory.
+bool HasLoaded(std::string_view library) {
+    std::ostringstream maps;
+    maps << std::ifstream("/proc/self/maps").rdbuf();
+    return maps.view().find(library) != std::string_view::npos;
+}
+
+TEST_F(DesktopServices, KeyringAndRemindersCopeWithoutTheirServicesAndAreLoadedOnlyWhenUsed) {
+    EXPECT_FALSE(HasLoaded("libsecret-1.so"));
+    EXPECT_FALSE(HasLoaded("libnotify.so"));
     setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + (folder / "no-bus").string()).c_str(), 1);
     ShowOnDesktop("Test", {.title = "Nobody sees this"});
+    EXPECT_TRUE(HasLoaded("libnotify.so"));
 
     KeyringCredentials credentials{"example.test", console};
     EXPECT_EQ(credentials.Get("token"), "");
@@ -69,6 +81,7 @@ TEST_F(DesktopServices, KeyringAndRemindersCopeWithoutTheirServices) {
     credentials.Delete("token");
     EXPECT_EQ(credentials.Get("token"), "");
     EXPECT_EQ(console.Count("hunter2"), 0);
+    EXPECT_TRUE(HasLoaded("libsecret-1.so"));
 }
 
 TEST_F(DesktopServices, DeviceOpensOnlyWebAddresses) {

@@ -1,8 +1,10 @@
 #include "platform/desktop/desktop_notifications.h"
 
+#include <memory>
+
 #include <libnotify/notify.h>
 
-#include "platform/desktop/owned.h"
+#include "platform/desktop/shared_library.h"
 
 namespace keeneye::platform {
 namespace {
@@ -36,12 +38,20 @@ void DesktopNotifications::PresentWhenDue(const std::stop_token& stop) {
 }
 
 void ShowOnDesktop(const std::string& applicationName, const Notification& notification) {
-    if (!notify_init(applicationName.c_str())) return;
+    // Loaded when the first reminder is due rather than at start-up; without it there is no desktop to remind on.
+    static SharedLibrary library{"libnotify.so.4"};
+    static auto* const init = library.Find<decltype(notify_init)>("notify_init");
+    static auto* const make = library.Find<decltype(notify_notification_new)>("notify_notification_new");
+    static auto* const show = library.Find<decltype(notify_notification_show)>("notify_notification_show");
+    static auto* const escape = library.Find<decltype(g_markup_escape_text)>("g_markup_escape_text");
+    static auto* const free = library.Find<decltype(g_free)>("g_free");
+    static auto* const unref = library.Find<decltype(g_object_unref)>("g_object_unref");
+    if (!init || !make || !show || !escape || !free || !unref || !init(applicationName.c_str())) return;
     // The text is read as markup, and translations come from the server.
-    const Owned<gchar, g_free> text{g_markup_escape_text(notification.text.c_str(), -1)};
-    const Owned<NotifyNotification, g_object_unref> bubble{
-        notify_notification_new(notification.title.c_str(), text.get(), "applications-games")};
-    notify_notification_show(bubble.get(), nullptr);
+    const std::unique_ptr<gchar, decltype(free)> text{escape(notification.text.c_str(), -1), free};
+    const std::unique_ptr<NotifyNotification, decltype(unref)> bubble{
+        make(notification.title.c_str(), text.get(), "applications-games"), unref};
+    show(bubble.get(), nullptr);
 }
 
 }  // namespace keeneye::platform
