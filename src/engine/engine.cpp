@@ -30,6 +30,8 @@ constexpr Seconds kIdleAfter{0.25};
 constexpr Seconds kIdleFrame{0.05};
 /// A connection, its request and its answer each wake the wait between frames once.
 constexpr int kTrafficLooksPerFrame = 4;
+/// How many frames the window goes on showing the last one, rather than wait for scenery: a quarter of a second.
+constexpr int kLongestSceneryHold = 15;
 
 // NOLINTNEXTLINE(*-non-const-global-variables): the way in for clocks and tweens; it is cleared with the engine.
 std::atomic<Engine*> current = nullptr;
@@ -80,6 +82,9 @@ struct Engine::State {
     Painter painter;
     platform::DrawList painted, shown;
     bool windowIsStale = true, hasDrawn = false, quitting = false;
+    /// Frames in a row that were not shown because they lacked scenery.
+    int framesWithoutScenery = 0;
+    bool lacksScenery = false;
 };
 
 Engine::Engine(const platform::Platform& platform, std::uint64_t seed)
@@ -178,12 +183,17 @@ void Engine::Step() {
 const platform::DrawList& Engine::Paint(LatePictures late) {
     State& s = *_state;
     const auto paint = [&] {
+        s.textures.SetMissesScenery(false);
         s.painter.Begin(s.painted, s.window, s.pixelsPerUnit);
         s.scene.Draw(s.painter, late == LatePictures::LeaveOut);
     };
-    // Painting is what asks for pictures.
+    // Painting is what asks for pictures. Rather than wait for scenery, a frame that lacks it is not shown, and the
+    // window keeps the one before for a while, as long as it has one.
     paint();
-    if (s.textures.Deliver(late == LatePictures::WaitFor)) paint();
+    const bool mayHold = late == LatePictures::LeaveOut && s.hasDrawn && s.framesWithoutScenery < kLongestSceneryHold;
+    const bool waits = late == LatePictures::WaitFor || (s.textures.MissesScenery() && !mayHold);
+    if (s.textures.Deliver(waits)) paint();
+    s.lacksScenery = mayHold && s.textures.MissesScenery();
     return s.painted;
 }
 
@@ -193,7 +203,9 @@ bool Engine::Draw(LatePictures late) {
         s.windowIsStale = true;
         return false;
     }
-    if (SameFrame(Paint(late), s.shown) && !s.windowIsStale) return false;
+    const platform::DrawList& painted = Paint(late);
+    s.framesWithoutScenery = s.lacksScenery ? s.framesWithoutScenery + 1 : 0;
+    if (s.lacksScenery || (SameFrame(painted, s.shown) && !s.windowIsStale)) return false;
     std::swap(s.painted, s.shown);
     s.platform.graphics.Draw(s.shown);
     s.platform.graphics.Present();

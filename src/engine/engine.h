@@ -24,7 +24,8 @@ class TextureLoader;
 class Tweener;
 enum class FontWeight;
 
-/// What a frame does about pictures that are still being decoded. Scenery is always waited for.
+/// What a frame does about pictures that are still being decoded. A frame is never shown without its scenery: with
+/// `LeaveOut` the window keeps showing the frame before for a few frames, and only then is the scenery waited for.
 enum class LatePictures { WaitFor, LeaveOut };
 
 /// Runs frames on a platform: input, updates, tweens, routines, layout, destruction and drawing, in that order.

@@ -24,6 +24,7 @@ public:
 
     std::promise<void> gate;
     std::multiset<int> widths;
+    long picturesDrawn = 0;
 
     std::optional<platform::Bitmap> Decode(std::string_view file) override {
         _opened.wait();
@@ -33,7 +34,9 @@ public:
         return std::make_unique<Listed>(widths, bitmap.width);
     }
     std::unique_ptr<platform::FontFace> OpenFont(std::string) override { return nullptr; }
-    void Draw(const platform::DrawList&) override {}
+    void Draw(const platform::DrawList& list) override {
+        picturesDrawn = std::ranges::count_if(list.batches, [](const auto& batch) { return batch.texture != nullptr; });
+    }
     void Present() override {}
 
 private:
@@ -120,6 +123,19 @@ TEST_F(Unready, APictureThatDoesNotComeHoldsTheCardBackForAQuarterOfASecondAtMos
     while (!CardShown() && frames < 60) ++frames;
     EXPECT_GT(frames, 5);
     EXPECT_LE(frames, 15);
+}
+
+TEST_F(Textures, AFrameThatLacksItsSceneryIsNotShownButDoesNotWaitForItEither) {
+    engine.Root().Add<Shape>("backdrop", Stretch(), {}, kWhite);
+    ASSERT_TRUE(engine.Draw(LatePictures::LeaveOut));
+    AddPicture().Sprite->Pixels->PrepareAsScenery(4.3f);
+    for (int frame = 0; frame < 10; ++frame) ASSERT_FALSE(engine.Draw(LatePictures::LeaveOut));
+    EXPECT_EQ(graphics.picturesDrawn, 0);
+
+    graphics.gate.set_value();
+    while (!engine.Draw(LatePictures::LeaveOut)) {
+    }
+    EXPECT_EQ(graphics.picturesDrawn, 1) << "shown at last, with its scenery";
 }
 
 TEST_F(Textures, ADamagedPictureIsReportedOnceAndLeftOut) {

@@ -48,7 +48,6 @@ void TextureLoader::Load(std::shared_ptr<Texture> texture, Texture::Levels level
 }
 
 bool TextureLoader::Deliver(bool all) {
-    all |= std::exchange(_missesScenery, false);
     const bool hasNewJobs = std::exchange(_hasNewJobs, false);
     const auto isIdle = [this] { return _waiting.empty() && _decoding.empty(); };
     std::unique_lock lock(_mutex);

@@ -18,9 +18,10 @@ public:
     void Load(std::shared_ptr<Texture> texture, Texture::Levels levels);
     /// Whether the frame being painted lacks a picture that it may not be shown without.
     void SetMissesScenery(bool misses) { _missesScenery = misses; }
+    bool MissesScenery() const { return _missesScenery; }
 
-    /// Gives their textures to the pictures that are ready, as far as a frame has time for it. With `all`, or when
-    /// scenery is missing, it waits for every one. True when there were any, and the frame is worth painting again.
+    /// Gives their textures to the pictures that are ready, as far as a frame has time for it. With `all` it waits
+    /// for every one. True when there were any, and the frame is worth painting again.
     bool Deliver(bool all);
 
 private:
