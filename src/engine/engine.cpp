@@ -188,12 +188,13 @@ const platform::DrawList& Engine::Paint(LatePictures late) {
         s.scene.Draw(s.painter, late == LatePictures::LeaveOut);
     };
     // Painting is what asks for pictures. Rather than wait for scenery, a frame that lacks it is not shown, and the
-    // window keeps the one before for a while, as long as it has one.
+    // window keeps the one before for a while, as long as it has one. So does a frame in which a popup is not ready
+    // yet, so that the one that it follows stays until then.
     paint();
     const bool mayHold = late == LatePictures::LeaveOut && s.hasDrawn && s.framesWithoutScenery < kLongestSceneryHold;
     const bool waits = late == LatePictures::WaitFor || (s.textures.MissesScenery() && !mayHold);
     if (s.textures.Deliver(waits)) paint();
-    s.lacksScenery = mayHold && s.textures.MissesScenery();
+    s.lacksScenery = mayHold && (s.textures.MissesScenery() || s.scene.HasUnready());
     return s.painted;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/draw/texture.h"
 
+#include <functional>
 #include <future>
 #include <set>
 
@@ -54,7 +55,7 @@ private:
 };
 
 class Textures : public testing::Test, public SceneDriver {
-protected:
+public:
     /// 1600 pixels wide, and shown at a little under a quarter of that.
     Image& AddPicture(std::string file = BlankPicture(1600, 600)) {
         return engine.Root().Add<Image>("picture", {}, {560, 210}, SpriteFromFile("picture", std::move(file)));
@@ -125,17 +126,27 @@ TEST_F(Unready, APictureThatDoesNotComeHoldsTheCardBackForAQuarterOfASecondAtMos
     EXPECT_LE(frames, 15);
 }
 
-TEST_F(Textures, AFrameThatLacksItsSceneryIsNotShownButDoesNotWaitForItEither) {
-    engine.Root().Add<Shape>("backdrop", Stretch(), {}, kWhite);
-    ASSERT_TRUE(engine.Draw(LatePictures::LeaveOut));
-    AddPicture().Sprite->Pixels->PrepareAsScenery(4.3f);
-    for (int frame = 0; frame < 10; ++frame) ASSERT_FALSE(engine.Draw(LatePictures::LeaveOut));
-    EXPECT_EQ(graphics.picturesDrawn, 0);
+/// Shows a frame, adds a picture that the next may not be shown without, and answers whether the window kept the
+/// first one, without waiting, until that picture could be drawn.
+void ExpectTheFrameBeforeToStayUntil(Textures& test, const std::function<void(Image&)>& needIt) {
+    test.engine.Root().Add<Shape>("backdrop", Stretch(), {}, kWhite);
+    ASSERT_TRUE(test.engine.Draw(LatePictures::LeaveOut));
+    needIt(test.AddPicture());
+    for (int frame = 0; frame < 10; ++frame) ASSERT_FALSE(test.engine.Draw(LatePictures::LeaveOut));
+    EXPECT_EQ(test.graphics.picturesDrawn, 0);
 
-    graphics.gate.set_value();
-    while (!engine.Draw(LatePictures::LeaveOut)) {
+    test.graphics.gate.set_value();
+    while (!test.engine.Draw(LatePictures::LeaveOut)) {
     }
-    EXPECT_EQ(graphics.picturesDrawn, 1) << "shown at last, with its scenery";
+    EXPECT_EQ(test.graphics.picturesDrawn, 1) << "shown at last, with the picture";
+}
+
+TEST_F(Textures, AFrameThatLacksItsSceneryIsNotShownButDoesNotWaitForItEither) {
+    ExpectTheFrameBeforeToStayUntil(*this, [](Image& picture) { picture.Sprite->Pixels->PrepareAsScenery(4.3f); });
+}
+
+TEST_F(Textures, NorIsAFrameInWhichAPopupWaitsForItsPicture) {
+    ExpectTheFrameBeforeToStayUntil(*this, [&](Image& picture) { engine.Scene().ShowWhenReady(picture.Root()); });
 }
 
 TEST_F(Textures, ADamagedPictureIsReportedOnceAndLeftOut) {

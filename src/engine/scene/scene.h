@@ -32,6 +32,8 @@ public:
     /// that nothing shows before its content. Meanwhile it is painted unseen, which asks for those pictures and draws
     /// its glyphs, for a few frames at most. It is hit as ever.
     void ShowWhenReady(Node& node);
+    /// Whether something waits to be shown. The window then keeps the frame before, which has what went away meanwhile.
+    bool HasUnready() const { return !_unready.empty(); }
     /// The topmost target at a world position, or null.
     PointerTarget* HitTest(Vec2 position);
 
