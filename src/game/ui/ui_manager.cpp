@@ -1,5 +1,6 @@
 #include "game/ui/ui_manager.h"
 
+#include "engine/core/type_name.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "game/frame/entry.h"
@@ -102,7 +103,7 @@ UIBaseController* UIManager::FindController(std::type_index type) const {
     for (const Screen& screen : _screens) {
         if (screen.type == type && screen.controller) return screen.controller.Get();
     }
-    Entry::LogFormat(LogErrorType::CriticalError, "Controller {0} does not found", type.name());
+    Entry::LogFormat(LogErrorType::CriticalError, "Controller {0} does not found", TypeName(type));
     return nullptr;
 }
 

@@ -43,6 +43,7 @@ private:
 };
 
 class FleetingController final : public PlainController {};
+class UnregisteredController final : public PlainController {};
 
 class Frame : public testing::Test {
 protected:
@@ -92,6 +93,13 @@ TEST_F(Frame, AHiddenWindowIsReusedForFifteenSecondsAndThenBuiltAnew) {
     ui.Init(true);
     game.Step();
     EXPECT_FALSE(window);
+}
+
+TEST_F(Frame, AnUnknownScreenIsNamedAsWrittenAndLeavesTheCurrentOneShown) {
+    game.ExpectError("Controller keeneye::(anonymous namespace)::UnregisteredController does not found");
+    EXPECT_EQ(ui.GetWindow<UnregisteredController>(), nullptr);
+    ui.HideWindow<UnregisteredController>();
+    EXPECT_TRUE(game.Shows("Plain"));
 }
 
 TEST_F(Frame, OneUnlockEndsEveryLockAndAMessageCanBeAnsweredThroughAnyOfThem) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/console.h"
 #include "engine/core/format.h"
+#include "engine/core/type_name.h"
 #include "game/data/content.h"
 #include "game/frame/entry.h"
 #include "game/match/match_views.h"
@@ -114,7 +115,7 @@ void AbstractUserSession::ForEachObserver(const std::function<void(IObserver&)>&
             call(observer);
         } catch (const std::exception& error) {
             console::Error(Format("An error occurred while trying to notify {0} about picture finish: {1}",
-                                  typeid(observer).name(), error.what()));
+                                  TypeName(typeid(observer)), error.what()));
             console::Error("");  // In place of a stack trace, which an exception does not carry.
         }
     }
