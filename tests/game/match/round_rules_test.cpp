@@ -167,10 +167,12 @@ TEST_F(Bots, ThinkAtTheirPaceAndTakeHardThenEasyThenMedium) {
 }
 
 struct LastDifference : MatchFixture {
-    void StartWithOneHardDifferencePerRound(int winstreak) {
+    /// The last picture of each round has a single, hard difference.
+    void StartWithOneHardDifferencePerRound(int winstreak, const std::vector<int>& picturesPerRound = {1, 1}) {
         Profile().WinstreakCount = winstreak;
         Balance().BotDifficultyTime = {1, 1};
-        for (RoundStaticData& round : SetLevel(Tournament, {1, 1}).Rounds) round.Pictures[0].Differences.resize(1);
+        for (RoundStaticData& round : SetLevel(Tournament, picturesPerRound).Rounds)
+            round.Pictures.back().Differences.resize(1);
         Entry::Game().StartGame();
         WaitForRound(1);
         Advance(3s);
@@ -190,12 +192,25 @@ TEST_F(LastDifference, IsTakenAtOnceFromAPlayerOnAStreakOfTen) {
     EXPECT_EQ(Round().WinnerID(), 1);
 }
 
-TEST_F(LastDifference, HoldEndsWithItsRound) {
+TEST_F(LastDifference, HoldLastsFiveMinutesOfTheMatchRatherThanOfEachRound) {
     StartWithOneHardDifferencePerRound(0);
     Advance(100s);
     PlayerFinds(1);
     WaitForRound(2);
-    Advance(250s);
+    Advance(10s);
+    EXPECT_FALSE(Round().Completed()) << "What is left of the hold holds the next round's last difference";
+    Advance(240s);
+    EXPECT_EQ(Round().WinnerID(), 1);
+}
+
+TEST_F(LastDifference, TheEndOfAHoldWakesNoBotThatWaitsForTheBeatenPlayer) {
+    StartWithOneHardDifferencePerRound(0, {1, 2});
+    PlayerFinds(1);
+    WaitForRound(2);
+    WaitUntil([&] { return Shows("Beaten"); }, 60s);
+    Advance(300s);
+    EXPECT_TRUE(Bot(1).IsPaused());
+    EXPECT_TRUE(Shows("Beaten"));
     EXPECT_FALSE(Round().Completed());
 }
 
