@@ -130,8 +130,6 @@ void Entry::CreateServices() {
     parts.bundles = root.Add<AssetBundleManagerQuillmoor>("Bundles");
     parts.resourceManager = root.Add<ResourceManager>("Resources");
     parts.locale = root.Add<LocalizationManager>("Locale");
-    // The first to subscribe, so that every view finds the new name.
-    parts.locale->OnLocalizationLanguageChanged.Subscribe(*this, [] { Content().Profile.LocalizeDefaultNickname(); });
     parts.soundManager = root.Add<SoundManager>("Sound");
     parts.vfxManager = root.Add<VisualEffectManager>("VFX", Stretch());
     parts.uiManager = root.Add<UIManager>("UIManager", Stretch());

@@ -4,10 +4,9 @@
 
 #include "engine/core/format.h"
 #include "engine/core/random.h"
-#include "engine/core/unicode.h"
 #include "game/data/content.h"
 #include "game/frame/entry.h"
-#include "game/frame/localization_manager.h"
+#include "game/ui/shown_nickname.h"
 
 namespace keeneye {
 
@@ -42,7 +41,7 @@ UserData PlayerProfile() {
 
 UserData PlayerCard() {
     UserData player = PlayerProfile();
-    if (player.Nickname.empty()) player.Nickname = unicode::ToUpper(Entry::Locale().Get("you_label"));
+    player.Nickname = ShownNickname(player.Nickname, "you_label", LocalizedTextType::UpperCase);
     return player;
 }
 

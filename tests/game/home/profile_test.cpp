@@ -52,7 +52,7 @@ TEST(Profile, ShowsThePlayersRecordAndARivalsWithoutTheMeansToEditIt) {
     })};
     const std::string ownId = Format("Your ID: {0}", game.StoredPlayer().id);
     game.TapWhenReady("Main/profile");
-    EXPECT_EQ(game.TextOf("Profile/nickname"), "Player");
+    EXPECT_EQ(game.TextOf("Profile/nickname"), "Nickname") << "The player has chosen none";
     EXPECT_EQ(game.TextOf("Profile/league/value"), "3");
     EXPECT_EQ(game.TextOf("Profile/wins/value"), "7");
     EXPECT_EQ(game.TextOf("Profile/levels/value"), "11");
@@ -183,15 +183,17 @@ TEST(AvatarEditor, ASyncThatWasOvertakenDoesNotBringTheOldNameBack) {
     EXPECT_EQ(game.TextOf("Profile/nickname"), "Robin");
 }
 
-TEST(AvatarEditor, NeverSavesTheHintOrHalfACharacter) {
+TEST(AvatarEditor, LeavesAnUnnamedPlayerUnnamedAndNeverSavesTheHintOrHalfACharacter) {
     GameDriver game;
-    Entry::Content().Profile.Nickname.clear();
     OpenEditor(game);
     EXPECT_EQ(game.Get<InputField>("ProfileIconChanger/nickname").Text(), " (You)");
     game.Tap("ProfileIconChanger/nickname");
+    game.Drag({400, 80}, {-400, 80});
+    game.Advance(0.6s);
     game.Tap("ProfileIconChanger/save");
     game.WaitFor("Profile");
     EXPECT_EQ(game.StoredPlayer().nickname, "");
+    EXPECT_EQ(game.StoredPlayer().icon, "icon_element_3");
 
     game.Tap("Profile/name_plate");
     Rename(game, "Mademoisellé\u0301");

@@ -96,7 +96,7 @@ TEST(RoundResult, DropsTheLoserAndAnnouncesTheNextRoundsOwnConditions) {
     game.WaitFor("RoundResult");
     const std::vector<Node*> columns = game.FindAll("RoundResult/column");
     ASSERT_EQ(columns.size(), 3u);
-    EXPECT_EQ(columns[0]->Find("nickname")->Get<Label>()->Text, Entry::Content().Profile.Nickname);
+    EXPECT_EQ(columns[0]->Find("nickname")->Get<Label>()->Text, "You") << "The player has chosen no nickname";
     EXPECT_EQ(game.TextOf("RoundResult/round/value"), "1/2");
     EXPECT_EQ(game.TextOf("RoundResult/pictures/value"), "1");
     game.Advance(2s);
@@ -121,7 +121,7 @@ TEST(RoundResult, KeepsABeatenPlayerInViewInTheLastColumn) {
     game.Advance(2.9s);
     const std::vector<Node*> columns = game.FindAll("RoundResult/column");
     ASSERT_EQ(columns.size(), 2u);
-    EXPECT_EQ(columns[1]->Find("nickname")->Get<Label>()->Text, Entry::Content().Profile.Nickname);
+    EXPECT_EQ(columns[1]->Find("nickname")->Get<Label>()->Text, "You");
     EXPECT_EQ(columns[1]->Alpha, 1);
     EXPECT_EQ(columns[1]->Find("cell")->Get<Image>()->Tint, Color::Hex(0xFF7070));
     EXPECT_FALSE(game.Shows("RoundResult/conditions"));

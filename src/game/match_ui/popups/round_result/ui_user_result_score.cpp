@@ -1,10 +1,9 @@
 #include "game/match_ui/popups/round_result/ui_user_result_score.h"
 
-#include "game/frame/entry.h"
-#include "game/frame/localization_manager.h"
 #include "game/match/state/game_user.h"
 #include "game/match_ui/popups/round_result/ui_result_score_element.h"
 #include "game/match_ui/popups/stagecraft.h"
+#include "game/ui/shown_nickname.h"
 #include "game/ui/widgets/ui_profile_icon.h"
 
 namespace keeneye {
@@ -17,7 +16,7 @@ constexpr float kFoldedShare = 0.45f;
 }  // namespace
 
 std::string ShownName(const GameUser& user) {
-    return user.Nickname.empty() ? Entry::Locale().Get("you_label") : user.Nickname;
+    return ShownNickname(user.Nickname, "you_label");
 }
 
 void UIUserResultScore::Build() {
