@@ -80,13 +80,13 @@ void UIEstateScreen::OfferUpgrade(Vanity& item) {
 void UIEstateScreen::ShowList() {
     const ImproveVanityCallback improve = Guarded([this](const VanityData& data) {
         const VanityType type = data.Id;
-        // The list is the popup that is shown, and makes way for the animation.
-        Entry::Popups().CurrentPopups().front()->Close();
+        // The list makes way for the animation.
+        if (_list) _list->Close();
         for (const auto& item : _items) {
             if (item->VanityType == type) Upgrade(*item);
         }
     });
-    Entry::Popups().ShowPopup(UIpopupType::VANITY_LIST_POPUP, improve);
+    _list = Entry::Popups().ShowPopup(UIpopupType::VANITY_LIST_POPUP, improve);
 }
 
 void UIEstateScreen::Upgrade(Vanity& item) {

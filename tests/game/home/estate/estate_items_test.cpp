@@ -6,8 +6,12 @@
 #include "game/data/content.h"
 #include "game/frame/resource_manager.h"
 #include "game/home/estate/vanity.h"
+#include "game/ui/buttons.h"
 #include "game/ui/kit/plate.h"
+#include "game/ui/popup_weights.h"
+#include "game/ui/ui_inform_popup.h"
 #include "game/ui/ui_manager.h"
+#include "game/ui/ui_popup_manager.h"
 #include "support/fake_audio.h"
 #include "support/game_driver.h"
 #include "support/test_http.h"
@@ -238,6 +242,21 @@ TEST(EstateList, ChoosesAmongOwnedGradesAndBuysTheNext) {
     game.TapWhenReady("Main/estate");
     EXPECT_EQ(LookOf(game, "house"), "estate_house_0");
     EXPECT_EQ(LookOf(game, "walkway"), "estate_walkway_2");
+}
+
+TEST(EstateList, AnImprovementClosesTheListAndNotAMessageInFrontOfIt) {
+    GameDriver game{WithStars(9).With([](auto& player) { player.estate[kWalkway] = {1, 1}; })};
+    game.TapWhenReady("Main/estate");
+    game.Tap("Estate/list");
+    game.Advance(0.3s);
+    game.Tap("VanityList/estate_walkway");
+    const Ref<SimpleButton> improve = game.Get<SimpleButton>("grade_2/improve");
+    Entry::Popups().ShowPopup(UIpopupType::INFORM, InformPopupData{InformPanel::Warning}, weight::kRewardClaim);
+    improve->SimulateClick();
+    game.WaitUntil([] { return !Entry::UI().IsLocked(); });
+    EXPECT_EQ(LookOf(game, "walkway"), "estate_walkway_2");
+    EXPECT_EQ(Entry::Popups().CurrentPopups().size(), 1u);
+    game.Tap("Inform/confirm");
 }
 
 }  // namespace
