@@ -187,6 +187,7 @@ TEST(AvatarEditor, LeavesAnUnnamedPlayerUnnamedAndNeverSavesTheHintOrHalfACharac
     GameDriver game;
     OpenEditor(game);
     EXPECT_EQ(game.Get<InputField>("ProfileIconChanger/nickname").Text(), " (You)");
+    game.Screenshot("avatar_editor_unnamed");
     game.Tap("ProfileIconChanger/nickname");
     game.Drag({400, 80}, {-400, 80});
     game.Advance(0.6s);
@@ -194,6 +195,8 @@ TEST(AvatarEditor, LeavesAnUnnamedPlayerUnnamedAndNeverSavesTheHintOrHalfACharac
     game.WaitFor("Profile");
     EXPECT_EQ(game.StoredPlayer().nickname, "");
     EXPECT_EQ(game.StoredPlayer().icon, "icon_element_3");
+    game.Advance(0.5s);
+    game.Screenshot("profile_unnamed");
 
     game.Tap("Profile/name_plate");
     Rename(game, "Mademoisellé\u0301");
