@@ -60,6 +60,7 @@ GameInitialLoader::GameInitialLoader(LocalizationManager& locale, VisualEffectMa
     : _locale(locale), _effects(effects) {}
 
 void GameInitialLoader::Load(std::function<void(Seconds)> callback) {
+    ++_loads;
     _currentTime = Time::Now();
     IsLoadingComplete ? ReInit() : Init();
     Config.reset();
@@ -179,11 +180,15 @@ void GameInitialLoader::OnServerConnected() {
     });
 }
 
+/// Until the packs have come, or a reload has begun a load of its own.
 Routine GameInitialLoader::WaitForLevelPacks() {
+    const int load = _loads;
     // The pack manager goes on trying by itself.
-    StartRoutine(Entry::Watchdog().Watch([] { return std::optional(LevelPackProgress()); }, kPackPatience));
+    StartRoutine(Entry::Watchdog().Watch(
+        [this, load] { return std::optional(load == _loads ? LevelPackProgress() : 1.f); }, kPackPatience));
     while (!IsLoadingComplete) {
         co_await WaitRealtime(kPackPoll);
+        if (load != _loads) co_return;
         IsLoadingComplete = LevelPackProgress() >= 1;
         console::Info(Format("IsLoadingComplete {0}", IsLoadingComplete));
     }
