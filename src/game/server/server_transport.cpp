@@ -7,8 +7,8 @@
 #include "game/frame/async_util.h"
 #include "game/frame/entry.h"
 #include "game/frame/main_config.h"
+#include "game/frame/start_up_watchdog.h"
 #include "game/server/auth_manager.h"
-#include "game/server/connection_failure.h"
 #include "game/server/requests.h"
 #include "game/server/server_manager.h"
 #include "platform/device.h"
@@ -77,7 +77,7 @@ Routine ServerManager::MakeRequest(std::string url, std::function<void(const Htt
         co_return;
     }
     Entry::Log(LogErrorType::CriticalError, "There is no internet connection");
-    OfferToReconnect(std::move(onFail));
+    Entry::Watchdog().Report(std::move(onFail));
 }
 
 bool ServerManager::CheckInternetConnection(const ProcessQueueData& request) {

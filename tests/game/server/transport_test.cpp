@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "game/data/content.h"
-#include "game/server/connection_failure.h"
 #include "game/server/server_manager.h"
+#include "game/ui/ui_inform_popup.h"
 #include "game/ui/ui_manager.h"
 #include "support/fake_services.h"
 #include "support/game_driver.h"
@@ -97,7 +97,7 @@ TEST_F(Transport, AnUnavailableServerFlushesTheQueue) {
 TEST_F(Transport, WithoutANetworkOnlyEventsGoOutAndTheScreenIsReleased) {
     game.platform.device.reachable = false;
     server.SendEvent(AnalyticEventType::ad_start, {});
-    server.AdView(Hears("done"), ShowConnectionFailure);
+    server.AdView(Hears("done"), kConnectionFailure);
     Entry::UI().Lock();
     game.TapWhenReady("Inform/confirm");
     game.WaitForServer();

@@ -32,7 +32,7 @@ bool IsOnline() {
 
 Routine ShowNoInternet() {
     Answer closed;
-    ShowWarning("warning_label", "no_connection_description", closed.Yes(), closed.No());
+    ShowWarning({"warning_label", "no_connection_description", closed.Yes(), closed.No()});
     do {
         co_await Wait(kNoInternetPollInterval);
     } while (!closed.IsOver());

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/routine/routine.h"
 #include "game/ui/ui_base_popup.h"
 
 namespace keeneye {
@@ -16,9 +15,6 @@ protected:
     void OnInit() override;
 
 private:
-    Routine StartTimer(Seconds waitFor);
-    void ShowTime(Seconds left);
-
     Ref<LocalizedText> _continueForLabel, _timerLabel;
     Ref<SimpleButton> _buyButton, _closeButton;
     Ref<Node> _coinIcon;

@@ -5,6 +5,7 @@
 #include "game/match/state/round_state.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/sorting_orders.h"
+#include "game/ui/widgets/countdown.h"
 
 namespace keeneye {
 
@@ -24,17 +25,8 @@ void UIGameplayLock::Lock(int seconds) {
     _triesLeftLabel->SetText(
         Format(Entry::Locale().Get("miss_warning_description"), PublishedRound().MissclickWarningsLeft()));
     _routine.Stop();
-    _routine = StartRoutine(CountDown(seconds));
-}
-
-Routine UIGameplayLock::CountDown(int seconds) {
     SetActive(true);
-    for (int left = seconds; left > 0; --left) {
-        _timerLabel->SetText(Format("{0:mm\\:ss}", Seconds(left)));
-        kit::Pulse(*_timerLabel);
-        co_await Wait(1s);
-    }
-    SetActive(false);
+    _routine = StartRoutine(CountDown({_timerLabel}, Seconds(seconds), [this] { SetActive(false); }));
 }
 
 }  // namespace keeneye

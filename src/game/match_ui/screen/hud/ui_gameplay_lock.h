@@ -16,8 +16,6 @@ protected:
     void Build() override;
 
 private:
-    Routine CountDown(int seconds);
-
     Ref<LocalizedText> _timerLabel, _triesLeftLabel;
     RoutineHandle _routine;
 };
