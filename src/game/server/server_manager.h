@@ -12,6 +12,7 @@
 #include "game/data/level_data.h"
 #include "game/data/vanity_data.h"
 #include "game/server/analytic_events.h"
+#include "game/server/failure_log.h"
 #include "game/server/match_reports.h"
 
 namespace keeneye {
@@ -163,6 +164,7 @@ private:
     void HandleAnswer(const ProcessQueueData& request, const std::string& text);
     void GiveUp(const ProcessQueueData& request);
     std::string ForLog(const ProcessQueueData& request, std::string answerText) const;
+    Routine TransferAfter(Seconds pause, ProcessQueueData request);
 
     // server_connect.cpp
     Routine GetRefLink();
@@ -192,6 +194,7 @@ private:
     std::uint64_t _postsAnswered = 0;
     /// Each request of that kind holds a share until it is over, however it ends.
     std::shared_ptr<void> _waitingPosts, _waitingProfiles;
+    FailureLog _failureLog;
 };
 
 }  // namespace keeneye

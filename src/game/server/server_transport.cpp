@@ -125,8 +125,14 @@ Routine ServerManager::Transfer(ProcessQueueData request) {
     } else if (IsPost(request) || request.onFailed) {
         GiveUp(request);
     } else {
-        AsyncUtil::Execute(Transfer(std::move(request)));
+        const Seconds pause = request.retry.Next();
+        AsyncUtil::Execute(TransferAfter(pause, std::move(request)));
     }
+}
+
+Routine ServerManager::TransferAfter(Seconds pause, ProcessQueueData request) {
+    co_await WaitRealtime(pause);
+    co_await Transfer(std::move(request));
 }
 
 /// A reload signs in anew. Until it has, what is left over from before goes out on the old session.
@@ -139,9 +145,11 @@ bool ServerManager::IsError(const ProcessQueueData& request, const HttpResponse&
     if (answer.status == kServiceUnavailable) {
         for (ProcessQueueData& dropped : _queueResolver->Reset()) Fail(std::move(dropped.onFailed));
     } else if (answer.Failed()) {
-        Entry::LogFormat(LogErrorType::BaseServerError, "Encounted {0} error: {1} Response = {2} URL = {3}",
-                         answer.IsHttpError() ? "HTTP" : "Network", answer.error, ForLog(request, answer.body),
-                         URL + request.path);
+        const std::string kind = answer.IsHttpError() ? "HTTP" : "Network";
+        _failureLog.Log(LogErrorType::BaseServerError,
+                        answer.IsHttpError() ? Format("HTTP {0}", answer.status) : kind + " " + answer.error,
+                        Format("Encounted {0} error: {1} Response = {2} URL = {3}", kind, answer.error,
+                               ForLog(request, answer.body), URL + request.path));
     }
     return answer.Failed();
 }
