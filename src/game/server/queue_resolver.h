@@ -27,6 +27,8 @@ struct ProcessQueueData {
     bool isSecret = false;
     /// False for the steps up to signing in.
     bool needsSession = true;
+    /// A report that is kept until the server has answered it.
+    bool isKept = false;
     /// How long a GET that nobody waits for pauses before it goes out again.
     Backoff retry;
     /// Set when the queue fires the request; it frees the queue for the next one.

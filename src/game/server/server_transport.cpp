@@ -19,7 +19,9 @@ namespace {
 
 using requests::Call;
 
+constexpr int kUnauthorized = 401;
 constexpr int kServiceUnavailable = 503;
+constexpr int kFirstServerError = 500;
 
 bool IsPost(const ProcessQueueData& request) {
     return request.type == RequestType::post;
@@ -27,6 +29,11 @@ bool IsPost(const ProcessQueueData& request) {
 
 std::string FireLine(const ProcessQueueData& request, std::string_view stage) {
     return (IsPost(request) ? "Post " : "Get ") + std::string(stage) + " " + request.path;
+}
+
+/// No answer came from the account's side: a proxy or the server itself failed, or there was no session yet.
+bool IsUnanswered(const HttpResponse& answer) {
+    return answer.IsNetworkError() || answer.status >= kFirstServerError || answer.status == kUnauthorized;
 }
 
 HttpRequest Authorized(std::string url, const std::string& token) {
@@ -54,6 +61,8 @@ void ServerManager::Init() {
     Status = ServerManagerStatus::Inited;
     _queueResolver = std::make_shared<QueueResolver>();
     StartRoutine(Pump(_queueResolver));
+    _kept.Load(IsWholeReport);
+    if (!_keptSender.IsRunning()) _keptSender = StartRoutine(KeepSending());
 }
 
 void ServerManager::Clear() {
@@ -122,6 +131,11 @@ Routine ServerManager::Transfer(ProcessQueueData request) {
 
     if (!IsError(request, answer)) {
         HandleAnswer(request, answer.body);
+    } else if (request.isKept && IsUnanswered(answer)) {
+        KeptFailed();
+    } else if (request.isKept) {
+        KeptAnswered();
+        Call(request.onFailed);
     } else if (IsPost(request) || request.onFailed) {
         GiveUp(request);
     } else {
@@ -143,7 +157,9 @@ const std::string& ServerManager::SessionToken() const {
 
 bool ServerManager::IsError(const ProcessQueueData& request, const HttpResponse& answer) {
     if (answer.status == kServiceUnavailable) {
-        for (ProcessQueueData& dropped : _queueResolver->Reset()) Fail(std::move(dropped.onFailed));
+        for (ProcessQueueData& dropped : _queueResolver->Reset()) {
+            dropped.isKept ? KeptFailed() : Fail(std::move(dropped.onFailed));
+        }
     } else if (answer.Failed()) {
         const std::string kind = answer.IsHttpError() ? "HTTP" : "Network";
         _failureLog.Log(LogErrorType::BaseServerError,
@@ -164,8 +180,9 @@ void ServerManager::HandleAnswer(const ProcessQueueData& request, const std::str
                    IsPost(request) ? "Json parsing error " + request.path + " : " + ForLog(request, text)
                                    : Format("Json parsing error. path={0}, message={1}", request.path, error.what()));
     }
-    if (!step) return GiveUp(request);
+    if (!step) return request.isKept ? KeptFailed() : GiveUp(request);
     if (IsPost(request)) ++_postsAnswered;
+    if (request.isKept) KeptAnswered();
 
     if (request.requestEndedCallback) console::Info(FireLine(request, "fire ended"));
     Call(console::Contain(step) ? request.requestEndedCallback : request.onFailed);
@@ -173,7 +190,7 @@ void ServerManager::HandleAnswer(const ProcessQueueData& request, const std::str
 
 /// The server may well have acted on a report whose answer was lost, and then only its profile tells.
 void ServerManager::GiveUp(const ProcessQueueData& request) {
-    if (IsPost(request) && Status == ServerManagerStatus::DataLoaded) SyncNow();
+    if (IsPost(request)) SyncNow();
     Call(request.onFailed);
 }
 
