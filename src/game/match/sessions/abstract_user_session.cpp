@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <typeinfo>
+#include <utility>
 
 #include "engine/core/console.h"
 #include "engine/core/format.h"
@@ -14,12 +15,24 @@ namespace keeneye {
 
 void AbstractUserSession::Pause() {
     _isPaused = true;
-    _timerTween.Pause();
+    RunTimers(false);
 }
 
 void AbstractUserSession::Continue() {
     _isPaused = false;
-    _timerTween.Resume();
+    RunTimers(!IsPaused());
+}
+
+void AbstractUserSession::Hold(bool held) {
+    if (std::exchange(_isHeld, held) != held) RunTimers(!IsPaused());
+}
+
+void AbstractUserSession::RunTimers(bool run) {
+    if (run) {
+        _timerTween.Resume();
+    } else {
+        _timerTween.Pause();
+    }
 }
 
 void AbstractUserSession::Stop() {
@@ -79,6 +92,7 @@ void AbstractUserSession::BeginRound(Ref<IRoundData> round) {
     _round = round;
     _isPaused = false;
     OnStart();
+    RunTimers(!IsPaused());
 }
 
 void AbstractUserSession::OnStart() {
