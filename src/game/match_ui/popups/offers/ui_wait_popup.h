@@ -14,6 +14,7 @@ class UIWaitPopup final : public UIBasePopup {
 protected:
     void Build() override;
     void OnInit() override;
+    bool GuardsTaps() const override { return true; }
 
 private:
     Routine StartTimer(Seconds waitFor);
