@@ -64,6 +64,7 @@ int MedalsOfTheFirstMatch(Seconds reading) {
     for (TutorialStageType stage; (stage = pupil.ReachNextStage()) != FirstMatch_4;) {
         if (stage != FirstMatch_0_2 && stage != FirstMatch_2) continue;
         const std::string clock = game.TextOf("counter/timer");
+        EXPECT_NE(clock, "");
         game.Advance(reading);
         EXPECT_EQ(game.TextOf("counter/timer"), clock)
             << "while the guide's words of stage " << static_cast<int>(stage) << " cover the pictures";

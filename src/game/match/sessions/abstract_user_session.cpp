@@ -20,11 +20,11 @@ void AbstractUserSession::Pause() {
 
 void AbstractUserSession::Continue() {
     _isPaused = false;
-    RunTimers(!IsPaused());
+    RunTimers(!IsStill());
 }
 
 void AbstractUserSession::Hold(bool held) {
-    if (std::exchange(_isHeld, held) != held) RunTimers(!IsPaused());
+    if (std::exchange(_isHeld, held) != held) RunTimers(!IsStill());
 }
 
 void AbstractUserSession::RunTimers(bool run) {
@@ -92,7 +92,7 @@ void AbstractUserSession::BeginRound(Ref<IRoundData> round) {
     _round = round;
     _isPaused = false;
     OnStart();
-    RunTimers(!IsPaused());
+    RunTimers(!IsStill());
 }
 
 void AbstractUserSession::OnStart() {

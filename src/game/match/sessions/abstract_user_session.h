@@ -49,7 +49,9 @@ public:
     /// Forgets the last event, for the next round.
     virtual void Reset();
 
-    bool IsPaused() const { return _isPaused || _isHeld; }
+    bool IsPaused() const { return _isPaused; }
+    /// Paused or held: the timers stand still.
+    bool IsStill() const { return _isPaused || _isHeld; }
     /// Seconds left on the current picture.
     float TimerValue() const { return _timerValue; }
 
