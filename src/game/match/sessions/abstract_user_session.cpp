@@ -28,11 +28,7 @@ void AbstractUserSession::Hold(bool held) {
 }
 
 void AbstractUserSession::RunTimers(bool run) {
-    if (run) {
-        _timerTween.Resume();
-    } else {
-        _timerTween.Pause();
-    }
+    run ? _timerTween.Resume() : _timerTween.Pause();
 }
 
 void AbstractUserSession::Stop() {

@@ -65,11 +65,7 @@ void RealUserSession::Continue() {
 
 void RealUserSession::RunTimers(bool run) {
     AbstractUserSession::RunTimers(run);
-    if (run) {
-        _lagTween.Resume();
-    } else {
-        _lagTween.Pause();
-    }
+    run ? _lagTween.Resume() : _lagTween.Pause();
 }
 
 void RealUserSession::Reset() {
