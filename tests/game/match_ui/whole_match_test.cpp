@@ -306,6 +306,10 @@ TEST(PlayerBeaten, ATapUnderWayWhenTheOfferComesUpPaysNothingAndTheRivalsRowSays
     EXPECT_EQ(game.StoredPlayer().coins, 30);
     game.Advance(0.5s);
     EXPECT_EQ(game.TextOf("row_1/paused"), Entry::Locale().Get("rival_paused"));
+    for (int language = kLanguageCount - 1; language >= 0; --language) {
+        Entry::Locale().ChangeLocalizationLanguage(static_cast<LocalizationLanguage>(language));
+        EXPECT_EQ(game.OverflowingLabels(), std::vector<std::string>{}) << language;
+    }
     game.Screenshot("match_rival_paused");
     game.Advance(2s);
     EXPECT_FALSE(game.Shows("row_1"));
