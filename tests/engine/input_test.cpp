@@ -48,6 +48,34 @@ TEST_F(Pointer, LandsWhereThingsAreDrawnInAWindowOfAnyShape) {
     EXPECT_EQ(clicks, "xxx");
 }
 
+TEST_F(Pointer, ANodeThatIgnoresPressesClicksForNoneThatBeganBeforeItsTime) {
+    const auto point = [&](platform::PointerInput::Phase phase) {
+        const Vec2 pixel = engine.WorldToPixels({0, 0});
+        platform.window.Push(platform::PointerInput{phase, pixel.x, pixel.y});
+        Step();
+    };
+    using enum platform::PointerInput::Phase;
+    Node& card = root.AddChild("card", {}, {400, 400});
+    AddButton(card, "a");
+    const auto ignoreForHalfASecond = [&] { card.IgnoresPressesUntil = Time::Real() + 0.5s; };
+
+    ignoreForHalfASecond();
+    TapAt({0, 0});
+    point(Down);
+    Advance(1s);
+    point(Up);
+    EXPECT_EQ(clicks, "") << "a press within the time, or held past it";
+
+    point(Down);
+    ignoreForHalfASecond();
+    Advance(1s);
+    point(Up);
+    EXPECT_EQ(clicks, "") << "a press under way when the node began to ignore presses";
+
+    TapAt({0, 0});
+    EXPECT_EQ(clicks, "a");
+}
+
 TEST_F(Pointer, ADragOrTheWheelScrollsAListWithoutClickingItsRows) {
     auto& list = root.Add<ScrollView>("list", {}, {200, 300}, ScrollView::Axis::Vertical, Column(0));
     for (int row = 0; row < 10; ++row) AddButton(list.Content(), std::to_string(row));

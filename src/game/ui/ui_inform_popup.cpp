@@ -39,6 +39,11 @@ void UIInformPopup::OnInit() {
     _description->SetLocalizationKey(data.messageKey);
 }
 
+bool UIInformPopup::GuardsTaps() const {
+    const auto* data = FindData<InformPopupData>();
+    return data && data->panelType == InformPanel::Choice;
+}
+
 void UINoConnectionPopup::OnInit() {
     _onConfirm->Initialize("tap_click", [this] { OnConfirm(); });
 }

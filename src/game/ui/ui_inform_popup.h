@@ -47,6 +47,8 @@ class UIInformPopup final : public UIBasePopup {
 protected:
     void Build() override;
     void OnInit() override;
+    /// A question, such as whether to leave the match.
+    bool GuardsTaps() const override;
 
 private:
     Ref<LocalizedText> _title, _description;

@@ -3,6 +3,7 @@
 #include "engine/core/json.h"
 #include "game/match/match_fixture.h"
 #include "game/match/sessions/user_logic.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "platform/storage.h"
 #include "support/fake_services.h"
 
@@ -86,6 +87,28 @@ TEST_F(Sessions, IdlingIsReportedOncePerStretchAndNotWhilePaused) {
     Advance(1s);
     EXPECT_EQ(Window().lags, 2);
     EXPECT_EQ(session.TimerValue(), 20);
+}
+
+TEST_F(Sessions, WhileTheGuideHoldsThePlayNoClockRunsAndNoBotThinks) {
+    Balance().BotDifficultyTime = {1, 1};
+    Start(Default, {2});
+    AbstractUserSession& player = User(0).Session();
+    const float timer = player.TimerValue();
+    Object guide;
+    Entry::Tutorial().Hold(guide);
+    Advance(5s);
+    player.Pause();
+    player.Continue();  // As when the cover of a finished picture lifts.
+    Advance(25s);
+    EXPECT_EQ(player.TimerValue(), timer);
+    EXPECT_EQ(Bot(1).TimerValue(), timer);
+    EXPECT_THAT(Get<FakeRow>("row1").finds, testing::IsEmpty());
+    EXPECT_EQ(Window().lags, 0);
+
+    Entry::Tutorial().Release(guide);
+    Advance(3s);
+    EXPECT_EQ(player.TimerValue(), timer - 3);
+    EXPECT_THAT(Get<FakeRow>("row1").finds, testing::Not(testing::IsEmpty()));
 }
 
 TEST_F(Sessions, AnObserverThatThrowsDoesNotKeepTheEventFromTheNext) {

@@ -106,7 +106,7 @@ TEST_F(Frame, OneUnlockEndsEveryLockAndAMessageCanBeAnsweredThroughAnyOfThem) {
     ui.Lock();
     ui.ShowLoadscreen();
     Ask("message", 1);
-    game.Tap("Inform/confirm");
+    game.TapWhenReady("Inform/confirm");
     EXPECT_FALSE(game.CanTap("Plain/button"));
 
     ui.HideLoadscreen(true);
@@ -167,7 +167,7 @@ TEST_F(Frame, AMessageHasTheButtonsOfItsKindAndNeverNone) {
         int confirmed = 0;
         Entry::Popups().ShowPopup(UIpopupType::INFORM, InformPopupData{panel, "", "quit_description"}, 1,
                                   [&](UIBasePopup&) { ++confirmed; });
-        game.Advance(0.3s);
+        game.Advance(0.6s);  // Past the moment in which a question takes no tap.
         EXPECT_EQ(game.CanTap("Inform/cancel"), asks) << static_cast<int>(panel);
         EXPECT_EQ(game.TextOf("Inform/title"), Entry::Locale().Get("warning_label"));
         EXPECT_EQ(game.TextOf("Inform/message"), Entry::Locale().Get("quit_description"));

@@ -172,6 +172,8 @@ Routine AbstractGameController::PrepareOpponents() {
         TakeOpponents(std::move(opponents));
         done();
     });
+    // However long the answer takes, the player sees that the game is on its way.
+    ShowOverlay(sorting::kIntroOverlay);
     Entry::Server().StartMatch(_level, std::move(onOpponents), prepared.No());
     if (!co_await prepared) {
         ShowWarning(kConnectionFailure);

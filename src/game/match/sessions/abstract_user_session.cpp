@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <typeinfo>
+#include <utility>
 
 #include "engine/core/console.h"
 #include "engine/core/format.h"
@@ -15,12 +16,20 @@ namespace keeneye {
 
 void AbstractUserSession::Pause() {
     _isPaused = true;
-    _timerTween.Pause();
+    RunTimers(false);
 }
 
 void AbstractUserSession::Continue() {
     _isPaused = false;
-    _timerTween.Resume();
+    RunTimers(!IsStill());
+}
+
+void AbstractUserSession::Hold(bool held) {
+    if (std::exchange(_isHeld, held) != held) RunTimers(!IsStill());
+}
+
+void AbstractUserSession::RunTimers(bool run) {
+    run ? _timerTween.Resume() : _timerTween.Pause();
 }
 
 void AbstractUserSession::Stop() {
@@ -80,6 +89,7 @@ void AbstractUserSession::BeginRound(Ref<IRoundData> round) {
     _round = round;
     _isPaused = false;
     OnStart();
+    RunTimers(!IsStill());
 }
 
 void AbstractUserSession::OnStart() {

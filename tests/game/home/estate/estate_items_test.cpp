@@ -52,8 +52,7 @@ void TapItem(GameDriver& game, const std::string& item) {
 
 void Buy(GameDriver& game, const std::string& item) {
     TapItem(game, item);
-    game.Advance(0.3s);
-    game.Tap("Vanity/buy");
+    game.TapWhenReady("Vanity/buy");
     game.WaitForServer();
 }
 

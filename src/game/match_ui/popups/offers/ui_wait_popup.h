@@ -13,6 +13,7 @@ class UIWaitPopup final : public UIBasePopup {
 protected:
     void Build() override;
     void OnInit() override;
+    bool GuardsTaps() const override { return true; }
 
 private:
     Ref<LocalizedText> _continueForLabel, _timerLabel;

@@ -99,7 +99,8 @@ void UIPictureHolder::OpenTutorialHint() {
 
 Routine UIPictureHolder::FirstMatchHints() {
     while (Entry::Tutorial().IsFirstMatch && Order() == 1 && _inProgress) {
-        if (_timeToNextTutorialHint++ >= kSecondsToTutorialHint) {
+        // Not while the guide's words hold the play: the marker would come under the dim, unseen.
+        if (!Entry::Tutorial().HoldsPlay() && _timeToNextTutorialHint++ >= kSecondsToTutorialHint) {
             _timeToNextTutorialHint = 0;
             OpenTutorialHint();
         }

@@ -21,6 +21,14 @@ void UIScoreElement::Build() {
     _profileButton->EnableAnimations = false;
 }
 
+Node& UIScoreElement::BuildPausedMark() {
+    Node& mark = kit::Panel(Root(), "paused", kit::Violet, At(0, 0), {330, 84}, 28).Root();
+    mark.Rotation = -4;
+    kit::Text(mark, "text", Stretch(16, 8, 16, 14), {}, kit::On(kit::Violet, 36), "rival_paused");
+    tween::Scale(mark, Vec2(1.15f), 0.15s).SetEase(Ease::OutBack).SetLoops(2, LoopType::Yoyo);
+    return mark;
+}
+
 void UIScoreElement::Paint(const kit::Palette& palette) {
     _background->Colors = palette;
     for (Label* label : {&_nickname->Text(), &_medalsCount->Text()}) {
