@@ -120,10 +120,22 @@ TEST(Settings, AChosenLanguageReachesEveryTextAtOnceAndStays) {
     game.TapWhenReady("Main/settings");
     game.Tap("Profile/languages");
     game.Screenshot("languages");
+    // Each language goes by its own name in every language, so that a wrong choice can be undone.
+    const auto options = [&] {
+        std::vector<std::string> names;
+        for (int i = 0; i < 14; ++i) names.push_back(game.TextOf("option_" + std::to_string(i)));
+        return names;
+    };
+    const std::vector<std::string> names = options();
+    EXPECT_EQ(names[1], "Русский");
     game.Tap("option_3");
     game.Advance(0.4s);
     EXPECT_EQ(game.TextOf("Profile/languages"), "Deutsch");
     const std::vector<std::string> switched = ShownTexts(game);
+    game.Tap("Profile/languages");
+    EXPECT_EQ(options(), names);
+    game.Tap("option_3");
+    game.Advance(0.4s);
 
     game.Restart();
     game.TapWhenReady("Main/settings");
