@@ -168,8 +168,14 @@ TEST(AvatarEditor, SavesTheAvatarInTheMiddleAndTheFirstTwelveUnitsOfTheName) {
     game.Advance(0.6s);
     EXPECT_NEAR(game.At("icon_element_13").WorldPosition().x, 0, 1);
 
-    Rename(game, "Ёжик в тумане 7");
+    // The field takes no more than is saved, typed or pasted, and so never shows what would be lost.
+    game.Get<InputField>("ProfileIconChanger/nickname").SetText({});
+    game.Tap("ProfileIconChanger/nickname");
+    game.Type("Ёжик в тумане 7");
     EXPECT_EQ(game.Get<InputField>("ProfileIconChanger/nickname").Text(), "Ёжик в туман");
+    game.Type("!");
+    EXPECT_EQ(game.Get<InputField>("ProfileIconChanger/nickname").Text(), "Ёжик в туман");
+    game.Press(Key::Enter);
     Rename(game, "   ");
     game.Tap("ProfileIconChanger/save");
     game.WaitFor("Profile");
