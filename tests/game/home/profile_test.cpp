@@ -216,6 +216,14 @@ TEST(AvatarEditor, NeverSavesTheHintOrHalfACharacter) {
     game.Tap("ProfileIconChanger/save");
     game.WaitFor("Profile");
     EXPECT_EQ(game.StoredPlayer().nickname, "Mademoisell");
+
+    // Any script the system's typefaces can draw may be typed, and an emoji counts as two.
+    game.Tap("Profile/name_plate");
+    Rename(game, "שירה 🦊 ليلى حسن");
+    game.Tap("ProfileIconChanger/save");
+    game.WaitFor("Profile");
+    EXPECT_EQ(game.StoredPlayer().nickname, "שירה 🦊 ليلى");
+    game.Screenshot("profile_in_other_scripts");
 }
 
 TEST(AvatarEditor, StaysOpenUntilTheServerAcceptsAndCopesWithOneAvatar) {
