@@ -74,7 +74,8 @@ TEST_F(Pointer, AFieldEditsByCharacterWithinItsLimitAndHoldsTheKeyboard) {
     field.CharacterLimit = 5;
     Type("lost");
     Tap("field");
-    Type("Жu\U0001F600\nk");
+    // No typeface has U+0378, and a field of one line takes no line break.
+    Type("Жu\u0378\nk");
     Press(Key::Left);
     Press(Key::Backspace);
     Type("ółwie");

@@ -20,9 +20,9 @@ std::vector<int> DrawIndices(Turn& turn, int count, int limit) {
     return drawn;
 }
 
-/// One of the `faces` that suit a name: one that neither the player nor another rival wears while there is one, else
-/// one that the player does not wear. Faces beyond the avatars there are count for none, and a name that has none
-/// left may wear any avatar.
+/// One of the `faces` that suit a name, and that neither the player nor another rival wears while there is one. The
+/// player's own face is never drawn while there is another avatar: sooner one that does not suit the name. Faces
+/// beyond the avatars there are count for none.
 std::string DrawFace(Turn& turn, const std::vector<std::string>& faces, const std::vector<std::string>& rivals) {
     std::vector<std::string> avatars;
     for (int number = 1; number <= turn.rules.balance.icons_max_count; ++number) avatars.push_back(AvatarId(number));
@@ -31,18 +31,16 @@ std::string DrawFace(Turn& turn, const std::vector<std::string>& faces, const st
     };
     std::vector<std::string> fitting;
     std::ranges::copy_if(faces, std::back_inserter(fitting), isIn(avatars));
-    if (fitting.empty()) fitting = avatars;
-    const auto pick = [&](const std::vector<std::string>& pool) {
-        return pool[turn.Roll(0, static_cast<int>(pool.size()) - 1)];
-    };
-    for (const bool avoidRivals : {true, false}) {
-        std::vector<std::string> fresh = fitting;
-        std::erase_if(fresh, [&](const std::string& face) {
-            return face == turn.player.icon || (avoidRivals && isIn(rivals)(face));
-        });
-        if (!fresh.empty()) return pick(fresh);
+    for (const std::vector<std::string>* pool : {&fitting, &avatars}) {
+        for (const bool avoidRivals : {true, false}) {
+            std::vector<std::string> fresh = *pool;
+            std::erase_if(fresh, [&](const std::string& face) {
+                return face == turn.player.icon || (avoidRivals && isIn(rivals)(face));
+            });
+            if (!fresh.empty()) return fresh[turn.Roll(0, static_cast<int>(fresh.size()) - 1)];
+        }
     }
-    return pick(fitting);
+    return avatars.empty() ? turn.player.icon : avatars.front();
 }
 
 }  // namespace

@@ -23,25 +23,25 @@ const Content::MadeUpName* UnusedName(const std::vector<UserData>& rivals) {
     return names.empty() ? nullptr : names[Random().Range(0, static_cast<int>(names.size()))];
 }
 
-/// One of the avatars that suit the name: one that neither the player nor another rival wears while there is one,
-/// else one that the player does not wear. A name that no avatar suits may wear any.
+/// One of the avatars that suit the name, and that neither the player nor another rival wears while there is one.
+/// The player's own face is never chosen while there is another avatar: sooner one that does not suit the name.
 std::string FaceFor(const Content::MadeUpName* name, const std::vector<UserData>& rivals) {
-    std::vector<std::string> faces;
+    std::vector<std::string> avatars, fitting;
     for (int number = 1; number <= Entry::Content().Balance.IconsMaxCount; ++number) {
-        std::string face = Format("icon_element_{0}", number);
-        if (!name || std::ranges::count(name->Faces, face) > 0) faces.push_back(std::move(face));
+        avatars.push_back(Format("icon_element_{0}", number));
+        if (name && std::ranges::count(name->Faces, avatars.back()) > 0) fitting.push_back(avatars.back());
     }
-    if (faces.empty() && name) return FaceFor(nullptr, rivals);
-    if (faces.empty()) return "icon_element_1";
-    for (const bool avoidRivals : {true, false}) {
-        std::vector<std::string> fresh = faces;
-        std::erase_if(fresh, [&](const std::string& face) {
-            return face == Entry::Content().Profile.Icon ||
-                   (avoidRivals && std::ranges::count(rivals, face, &UserData::IconID) > 0);
-        });
-        if (!fresh.empty()) return fresh[Random().Range(0, static_cast<int>(fresh.size()))];
+    for (const std::vector<std::string>* pool : {&fitting, &avatars}) {
+        for (const bool avoidRivals : {true, false}) {
+            std::vector<std::string> fresh = *pool;
+            std::erase_if(fresh, [&](const std::string& face) {
+                return face == Entry::Content().Profile.Icon ||
+                       (avoidRivals && std::ranges::count(rivals, face, &UserData::IconID) > 0);
+            });
+            if (!fresh.empty()) return fresh[Random().Range(0, static_cast<int>(fresh.size()))];
+        }
     }
-    return faces[Random().Range(0, static_cast<int>(faces.size()))];
+    return avatars.empty() ? "icon_element_1" : avatars.front();
 }
 
 }  // namespace

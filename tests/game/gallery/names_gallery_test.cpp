@@ -72,7 +72,11 @@ TEST(Gallery, NamesOfAnyLengthAndScriptStayOnTheirCardsInAMatch) {
 
     ShowPopup(game, "names_duel", DUEL_POPUP, UIDuelPopupData{level, rivals[0]}, 1.4s);
     ShowPopup(game, "names_dropout", DROPOUT_POPUP, UIDropoutPopupData{level, rivals[1], rivals[2]}, 1.4s);
-    ShowPopup(game, "names_opponent", FIND_OPPONENTS_POPUP, FindOpponentData{LevelType::Tournament, rivals[3]}, 2s);
+    Entry::Popups().ShowPopup(FIND_OPPONENTS_POPUP, FindOpponentData{LevelType::Tournament, rivals[3]}, 1);
+    game.WaitFor("FindOpponents/nickname");
+    game.Advance(1s);
+    game.Screenshot("names_opponent");
+    Entry::Popups().HideAll();
     ShowPopup(game, "names_bracket", CHAMPIONSHIP, UIChampionshipPopupData{level, 1}, 3.8s);
 
     RenameRivals(game);

@@ -17,18 +17,19 @@ TEST(MadeUpRivals, WearFacesThatSuitTheirNamesAndNotThePlayers) {
     Entry::Content().Nicknames = {{"Heidi", {"icon_element_3", "icon_element_5"}},
                                   {"Uwe", {"icon_element_2", "icon_element_4"}},
                                   {"Lena", {"icon_element_5"}},
+                                  {"Ida", {"icon_element_3"}},
                                   {"Zed", {"icon_element_99"}}};
     std::vector<UserData> rivals;
-    MakeUpRivals(rivals, 4);
-    ASSERT_EQ(rivals.size(), 4u);
+    MakeUpRivals(rivals, 5);
+    ASSERT_EQ(rivals.size(), 5u);
     for (const UserData& rival : rivals) {
         if (rival.Nickname == "Heidi") EXPECT_EQ(rival.IconID(), "icon_element_5");
         if (rival.Nickname == "Uwe")
             EXPECT_THAT((std::vector{"icon_element_2", "icon_element_4"}), Contains(rival.IconID()));
         // Lena's only face is Heidi's too: a repeat is better than a face that does not suit her.
         if (rival.Nickname == "Lena") EXPECT_EQ(rival.IconID(), "icon_element_5");
-        // No avatar suits Zed, so any but the player's will do.
-        if (rival.Nickname == "Zed")
+        // Only the player's face suits Ida, and no avatar suits Zed, so any but the player's will do.
+        if (rival.Nickname == "Ida" || rival.Nickname == "Zed")
             EXPECT_THAT(rival.IconID(), testing::Not(testing::AnyOf("icon_element_3", "icon_element_99")));
     }
 }
