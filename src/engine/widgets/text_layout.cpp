@@ -184,12 +184,15 @@ TextLayout TextLayout::Make(Font& font, std::string_view text, const TextFormat&
     Vec2 pen{0, top - em * (1 + kCapitalHeight) / 2};
     for (const Line& line : lines) {
         pen.x = (box.x - line.width * em) * format.Align.x;
+        const Vec2 start = pen;
         for (const std::size_t i : ShownOrder(line, levels)) {
             characters[i].Pen = pen;
             characters[i].Advance *= em;
             pen.x += characters[i].Advance;
         }
-        layout.End = pen;
+        // A line that begins from the right goes on at its left.
+        const bool fromTheRight = !levels.empty() && line.end > line.begin && levels[line.begin] % 2 == 1;
+        layout.End = fromTheRight ? start : pen;
         pen.y -= em * kLineHeight;
     }
     return layout;

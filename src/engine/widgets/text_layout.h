@@ -43,7 +43,7 @@ struct TextLayout {
     static TextLayout Make(Font& font, std::string_view text, const TextFormat& format, Vec2 box);
 
     std::vector<Character> Characters;
-    /// Where a further character would go.
+    /// Where a further character would go: at the left of a line that runs from right to left.
     Vec2 End{0};
     float FontSize = 0;
     Vec2 Extent{0};
