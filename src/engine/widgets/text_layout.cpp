@@ -154,7 +154,8 @@ TextLayout TextLayout::Make(Font& font, std::string_view text, const TextFormat&
         if (!isLeftToRight(i)) characters[i].Code = unicode::Mirrored(characters[i].Code);
         characters[i].Advance = font.Advance(characters[i].Code) + format.Spacing / 100;
         // Pairs are spaced as they stand from left to right, which only a line of one direction shows in this order.
-        if (i + 1 < characters.size() && isLeftToRight(i) && isLeftToRight(i + 1))
+        if (i + 1 < characters.size() && isLeftToRight(i) && isLeftToRight(i + 1) &&
+            !unicode::IsInvisible(characters[i + 1].Code))
             characters[i].Advance += font.Kerning(characters[i].Code, characters[i + 1].Code);
     }
 
