@@ -58,7 +58,7 @@ struct DrawList {
     std::vector<Batch> batches;
 };
 
-/// The white picture of one character.
+/// The picture of one character, white unless it has colours of its own.
 struct GlyphBitmap {
     Bitmap bitmap;
     int left = 0;          ///< From the pen to the bitmap's left edge, in pixels.
