@@ -5,7 +5,7 @@ find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
 
 pkg_check_modules(Desktop REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image SDL2_ttf libwebp vorbisfile libcurl libsecret-1 libnotify libsodium)
+    sdl2 SDL2_image SDL2_ttf freetype2 libwebp vorbisfile libcurl libsecret-1 libnotify libsodium)
 pkg_check_modules(Packs REQUIRED IMPORTED_TARGET libzip libxxhash)
 pkg_check_modules(Unicode REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
 pkg_check_modules(Backend REQUIRED IMPORTED_TARGET cpp-httplib sqlite3 libsodium)

@@ -102,7 +102,8 @@ TEST_F(Pointer, AFieldEditsByCharacterWithinItsLimitAndHoldsTheKeyboard) {
     field.CharacterLimit = 5;
     Type("lost");
     Tap("field");
-    Type("Жu\U0001F600\nk");
+    // No typeface has U+0378, and a field of one line takes no line break.
+    Type("Жu\u0378\nk");
     Press(Key::Left);
     Press(Key::Backspace);
     Type("ółwie");
@@ -114,6 +115,17 @@ TEST_F(Pointer, AFieldEditsByCharacterWithinItsLimitAndHoldsTheKeyboard) {
     EXPECT_FALSE(platform.window.textInput);
     Press(Key::P);
     EXPECT_TRUE(engine.Input().KeyWentUp(Key::P));
+
+    // In right-to-left writing the caret goes on at the left, and its start is at the right.
+    field.SetText({});
+    Tap("field");
+    Type("שלום");
+    const auto caretX = [&] { return At("field/text/caret").Position.x; };
+    const TextLayout& layout = At("field/text").Get<Label>()->Layout();
+    EXPECT_LE(caretX(), layout.Characters[3].Pen.x);
+    Press(Key::Home);
+    Step();
+    EXPECT_GE(caretX(), layout.Characters[0].Pen.x + layout.Characters[0].Advance - 0.01f);
 }
 
 TEST_F(Pointer, ADropdownOffersItsOptionsOnScreenAndGoesWithItsOwner) {

@@ -33,6 +33,8 @@ void UIProfileIconChanger::OnInit() {
 
 void UIProfileIconChanger::BindNickname() {
     _nicknameField->OnEndEdit.Subscribe(*this, [this](const std::string& typed) { TakeNickname(typed); });
+    // What would be cut when saved is not taken in the first place.
+    _nicknameField->CharacterLimit = MAX_NICK_LENGTH;
     const std::string nickname = _nickname.value_or("");
     if (!unicode::IsBlank(nickname)) return _nicknameField->SetText(nickname);
 

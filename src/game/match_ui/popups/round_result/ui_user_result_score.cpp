@@ -26,7 +26,7 @@ void UIUserResultScore::Build() {
     _icon = Root().Add<UIProfileIcon>("avatar", At(anchor::Top, 0, -160), Vec2(240));
     _crown = kit::Icon(Root(), "crown", At(anchor::Top, -84, -40), 140).Root();
     _crown->Rotation = 26;
-    _nickname = kit::Text(Root(), "nickname", At(anchor::Top, 0, -316), {340, 70}, kit::Ink(52));
+    _nickname = kit::Text(Root(), "nickname", At(anchor::Top, 0, -316), {340, 70}, kit::Ink(52).Shortened());
     _findsText = kit::Counter(Root(), "finds", "magnifier", kFoot, 170);
     _finds = _findsText->Root().Parent();
     _finds->Get<Shape>()->Tint = kit::Violet.Lip;

@@ -7,7 +7,7 @@ namespace keeneye {
 void UIScoreElement::Build() {
     _background = kit::Panel(Root(), "plate", kit::Cream, Stretch(), {}, 30);
     _userAvatar = Root().Add<UIProfileIcon>("avatar", At(-100, 28), Vec2(110));
-    _nickname = kit::Text(Root(), "nickname", At(64, 54), {192, 56}, kit::Ink(42).Aligned(anchor::Left));
+    _nickname = kit::Text(Root(), "nickname", At(64, 54), {192, 56}, kit::Ink(42).Aligned(anchor::Left).Shortened());
 
     _viewWithMedals = Root().AddChild("medals", At(0, 0));
     _medalIcon = kit::Icon(*_viewWithMedals, "medal_icon", At(-12, 0), 50).Root();
