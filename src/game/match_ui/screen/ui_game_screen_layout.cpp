@@ -56,9 +56,11 @@ void UIGameScreen::BuildHintButtons(Node& stage) {
     kit::Icon(hint, "coin", At(-36, -48), 44);
     _hintCostLabel = kit::Text(hint, "cost", At(38, -48), {92, 52}, kit::On(kit::Yellow, 42).Aligned(anchor::Left));
 
-    _hintPointer = kit::Icon(hint, "hint_pointer", At(56, 110), 120).Root();
+    // It bobs on the button's upper corner: above it, the lowest score row is the player's own while the player is
+    // behind, which is when it shows.
+    _hintPointer = kit::Icon(hint, "hint_pointer", At(50, 60), 100).Root();
     _hintPointer->Rotation = -20;
-    tween::Move(*_hintPointer, {66, 138}, 0.45s).SetEase(Ease::InOutSine).SetLoops(kForever, LoopType::Yoyo);
+    tween::Move(*_hintPointer, {56, 78}, 0.45s).SetEase(Ease::InOutSine).SetLoops(kForever, LoopType::Yoyo);
     _hintPointer->SetActive(false);
 }
 
