@@ -35,6 +35,7 @@ TEST(Gallery, TheMatchScreen) {
         PublishedLevel().View()->EnableMissPenalty(5, nullptr);
         game.Step();
     });
+    ExhibitInOtherWindows(game, "match_lock_and_menus");
 }
 
 /// A spot in that rectangle where a tap is a miss.

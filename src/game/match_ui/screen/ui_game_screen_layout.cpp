@@ -6,6 +6,7 @@
 #include "game/match_ui/screen/hud/ui_game_window_toggle.h"
 #include "game/match_ui/screen/hud/ui_gameplay_lock.h"
 #include "game/match_ui/screen/hud/ui_gameplay_stars.h"
+#include "game/match_ui/screen/picture/picture_arrangement.h"
 #include "game/match_ui/screen/picture/ui_picture_animation.h"
 #include "game/match_ui/screen/picture/ui_picture_holder.h"
 #include "game/match_ui/screen/scoreboard/ui_rank_manager.h"
@@ -45,6 +46,8 @@ void UIGameScreen::BuildPictures(Node& stage) {
 
     _currentPictureProgress = stage.Add<FooterPictureProgress>("footer", At(kPicturesMiddle.x, -470), {0, 84});
     _testPicID = kit::Text(stage, "picture_id", At(730, -470), {400, 50}, kit::Light(30).Aligned(anchor::Right));
+    _arrangement = view.AddComponent<PictureArrangement>(
+        *_pictureTransform, std::vector<Ref<Node>>{_currentPictureProgress->Root(), _testPicID->Root()});
 }
 
 void UIGameScreen::BuildHintButtons(Node& stage) {
