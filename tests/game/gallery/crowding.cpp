@@ -10,10 +10,14 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/format.h"
+#include "engine/draw/silhouette.h"
 #include "engine/engine.h"
 #include "engine/input/pointer_target.h"
+#include "engine/scene/graphic.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/input_field.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/shape.h"
 #include "game/home/estate/vanity.h"
@@ -21,6 +25,7 @@
 #include "game/home/rooms/room_view.h"
 #include "game/match_ui/screen/picture/ui_picture_holder.h"
 #include "game/match_ui/screen/scoreboard/ui_score_element.h"
+#include "game/media/visual_effect.h"
 #include "game/ui/buttons.h"
 #include "support/scene_driver.h"
 
@@ -38,11 +43,15 @@ bool IsUnit(const Node& node) {
     for (const auto& component : node.Components()) {
         const Component* held = component.get();
         if (const auto* label = dynamic_cast<const Label*>(held)) {
+            // The text of a field and the hint in it are the field's.
+            const Node* parent = node.Parent();
+            if (parent && parent->Get<InputField>()) return false;
             if (!label->Text.empty() && label->VisibleCharacters > 0) return true;
         } else if (dynamic_cast<const Vanity*>(held)) {
             return false;  // An item is the landscape's own, and the buttons float over it; its signs count.
         } else if (dynamic_cast<const UIButtonBase*>(held) || dynamic_cast<const Button*>(held) ||
-                   dynamic_cast<const UIScoreElement*>(held) || dynamic_cast<const GiftView*>(held)) {
+                   dynamic_cast<const InputField*>(held) || dynamic_cast<const UIScoreElement*>(held) ||
+                   dynamic_cast<const GiftView*>(held)) {
             return true;
         }
     }
@@ -81,17 +90,41 @@ bool AreRelated(const Node* one, const Node* other) {
 /// A disc, such as a badge, leaves its corners empty: it is taken as the square within it, at any rotation.
 Rect DiscOf(const Node& node, const Rect& bounds) {
     const Shape* shape = node.Get<Shape>();
+    const Image* image = node.Get<Image>();
+    const float radius = shape ? shape->Style.Radius : image ? image->CornerRadius : 0;
     const Vec2 size = node.LocalRect().Size();
-    if (!shape || size.x != size.y || shape->Style.Radius < size.x / 2) return bounds;
+    if (size.x != size.y || radius < size.x / 2) return bounds;
     const float side = size.x * glm::length(node.ToWorld().X) / std::numbers::sqrt2_v<float>;
     return Rect::Around(node.WorldRect().Center(), Vec2(side)).Intersection(bounds);
+}
+
+/// A picture leaves out its transparent margins.
+Rect PictureOf(const Node& node, const Rect& bounds) {
+    static std::map<const Sprite*, Rect> inks;  // In shares of the sprite, which is decoded for it.
+    const Image* image = node.Get<Image>();
+    if (!image || !image->Sprite || image->Type != Image::Mode::Simple) return bounds;
+    auto [known, isNew] = inks.try_emplace(image->Sprite.get());
+    if (isNew) {
+        const std::vector<Vec2> outline = Silhouette(*image->Sprite).Outline();
+        Rect ink{Vec2(1), Vec2(0)};
+        for (const Vec2 point : outline) ink = {glm::min(ink.Min, point), glm::max(ink.Max, point)};
+        known->second = outline.empty() ? Rect{} : ink;
+    }
+    Rect box = node.LocalRect();
+    const Vec2 natural = image->Sprite->Size;
+    if (image->PreserveAspect && natural.x > 0 && natural.y > 0) {
+        const float scale = std::min(box.Size().x / natural.x, box.Size().y / natural.y);
+        box = Rect::Around(box.Center(), natural * scale);
+    }
+    const Rect share = known->second;
+    return node.ToWorld().Bounds({box.At(share.Min), box.At(share.Max)}).Intersection(bounds);
 }
 
 /// What the glyphs of a text cover, from a little below the baseline to about the top of the capitals.
 Rect InkOf(const Node& node, const Rect& bounds) {
     constexpr float kDescent = 0.2f, kAscent = 0.75f;  // In ems.
     Label* label = const_cast<Node&>(node).Get<Label>();
-    if (!label) return DiscOf(node, bounds);
+    if (!label) return PictureOf(node, DiscOf(node, bounds));
     const TextLayout& layout = label->Layout();
     if (layout.Characters.empty()) return bounds;
     Rect ink{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
@@ -107,9 +140,32 @@ float Area(const Rect& rect) {
     return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y;
 }
 
+/// A small button on the edge of a larger thing, such as a pencil on an avatar, marks it on purpose.
+bool IsBadgeOn(const Rect& badge, const Rect& thing) {
+    constexpr float kLargestShare = 0.25f;
+    return Area(badge) <= kLargestShare * Area(thing) && !thing.Contains(badge.Center());
+}
+
+/// Of the most opaque of its graphics; a tint can hide a graphic as well as its node's alpha can.
+float OpacityOf(const Node& node) {
+    float opacity = 0;
+    for (const auto& component : node.Components()) {
+        if (const auto* graphic = dynamic_cast<const Graphic*>(component.get()))
+            opacity = std::max(opacity, graphic->Tint.a);
+    }
+    return opacity;
+}
+
+bool IsEffect(const Node* node) {
+    for (; node; node = node->Parent()) {
+        if (node->Get<VisualEffect>()) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
-std::vector<std::string> CrowdedNodes() {
+std::vector<std::string> CrowdedNodes(bool withEffects) {
     Scene& scene = Engine::Current().Scene();
     const std::vector<Scene::PlacedNode> placed = scene.PlacedNodes();
     const float window = Area(scene.Root().LocalRect());
@@ -118,7 +174,9 @@ std::vector<std::string> CrowdedNodes() {
     for (std::size_t i = 0; i < placed.size(); ++i) topOf[placed[i].node] = i;
     std::vector<Scene::PlacedNode> drawn;
     for (const Scene::PlacedNode& node : placed) {
-        if (node.draws) drawn.push_back(node);
+        if (!node.draws || (!withEffects && IsEffect(node.node))) continue;
+        drawn.push_back(node);
+        drawn.back().alpha *= OpacityOf(*node.node);
     }
     std::map<const Node*, std::size_t> unitTop;
     for (const Scene::PlacedNode& node : drawn) {
@@ -141,7 +199,7 @@ std::vector<std::string> CrowdedNodes() {
     std::vector<std::string> crowded;
     for (std::size_t below = 0; below < drawn.size(); ++below) {
         const Node* lower = UnitOf(drawn[below].node);
-        if (!lower || drawn[below].alpha < kFaint) continue;
+        if (!lower || drawn[below].alpha < kFaint || Area(drawn[below].bounds) > kCoveringShare * window) continue;
         const Rect lowerInk = InkOf(*drawn[below].node, drawn[below].bounds);
         for (std::size_t above = below + 1; above < drawn.size(); ++above) {
             const Scene::PlacedNode& over = drawn[above];
@@ -151,6 +209,7 @@ std::vector<std::string> CrowdedNodes() {
             if (!upper && Area(over.bounds) > kCoveringShare * window) continue;
             const Rect shared = lowerInk.Intersection(InkOf(*over.node, over.bounds));
             if (shared.IsEmpty() || std::min(shared.Size().x, shared.Size().y) < kTouch) continue;
+            if (upper && IsBadgeOn(InkOf(*over.node, over.bounds), lowerInk)) continue;
             const Node* scenery = SceneryOf(lower);
             if (scenery && (!upper || SceneryOf(upper) == scenery)) continue;
             if (!isInFront(lower) || (upper && !isInFront(upper))) continue;

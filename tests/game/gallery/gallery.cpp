@@ -24,6 +24,7 @@ void Exhibit(GameDriver& game, const std::string& name, const std::function<void
         game.Step();
         if (language == LocalizationLanguage::English) {
             game.Screenshot(name);
+            EXPECT_THAT(CrowdedNodes(false), testing::IsEmpty()) << name;
         } else if (language == LocalizationLanguage::German) {
             game.Screenshot("de/" + name);
         } else {
