@@ -14,8 +14,10 @@ public:
 
 protected:
     void Build() override;
+    void LateUpdate() override;
 
 private:
+    Ref<Node> _card;
     Ref<LocalizedText> _timerLabel, _triesLeftLabel;
     RoutineHandle _routine;
 };
