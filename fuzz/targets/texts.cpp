@@ -60,6 +60,9 @@ public:
                 "\u0301",
                 "\u200D",
                 "\u202E",
+                "שלום",
+                "سلام",
+                "\uFE0F",
                 "\u0130",
                 "\U0001F600",
                 "\xED\xA0\x80",
@@ -99,14 +102,17 @@ private:
 
         AddLabel(text, {.Wrap = true, .RichText = true}, {400, 120});
         AddLabel(unicode::ToUpper(text, LanguageCode(language)), {.MinScale = 1}, {0, 0});
+        const TextLayout& name = AddLabel(text, {.Ellipsis = true}, {192, 56});
+        Require(name.Extent.x <= 192.5f, "A shortened text is too wide");
     }
 
-    void AddLabel(std::string text, const TextFormat& format, Vec2 box) {
+    const TextLayout& AddLabel(std::string text, const TextFormat& format, Vec2 box) {
         auto& label = _engine.Root().Add<Label>("label", {}, box, format);
         label.Text = std::move(text);
         const TextLayout& layout = label.Layout();
         Require(std::isfinite(layout.Extent.x + layout.Extent.y), "A layout is not finite");
         Require(layout.FontSize >= format.Size * format.MinScale, "A text has shrunk too far");
+        return layout;
     }
 
     SceneDriver _driver;

@@ -33,6 +33,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(RoomRule, id, girls)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(PresentRule, id, price)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(GirlRule, id, presents)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(PromoRule, id, every_days, first_day)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(NicknameGroup, faces, nicknames)
 
 void from_json(const json& source, GradeRule& grade) {
     enum CostType { Stars = 1, ItemLevel = 3 };

@@ -11,6 +11,7 @@
 #include "engine/core/console.h"
 #include "engine/core/random.h"
 #include "engine/draw/font.h"
+#include "engine/draw/font_fallbacks.h"
 #include "engine/draw/painter.h"
 #include "engine/draw/texture_loader.h"
 #include "engine/input/input.h"
@@ -65,6 +66,7 @@ struct Engine::State {
 
     platform::Platform platform;
     RandomStream random;
+    std::unique_ptr<FontFallbacks> fontFallbacks;
     std::array<std::unique_ptr<keeneye::Font>, 2> fonts;
     TextureLoader textures{platform.graphics};
     keeneye::Scene scene;
@@ -144,8 +146,11 @@ ComponentTypes& Engine::ComponentTypes() {
 void Engine::LoadFont(FontWeight weight, std::string file) {
     auto face = Platform().graphics.OpenFont(std::move(file));
     if (!face) throw std::runtime_error("The font can't be read");
+    auto& fallbacks = _state->fontFallbacks;
+    if (!fallbacks)
+        fallbacks = std::make_unique<FontFallbacks>(Platform().graphics, Platform().graphics.FallbackFonts());
     _state->fonts.at(static_cast<std::size_t>(weight)) =
-        std::make_unique<keeneye::Font>(Platform().graphics, std::move(face));
+        std::make_unique<keeneye::Font>(Platform().graphics, std::move(face), fallbacks.get());
 }
 
 Font& Engine::Font(FontWeight weight) {

@@ -58,11 +58,12 @@ struct DrawList {
     std::vector<Batch> batches;
 };
 
-/// The white picture of one character.
+/// The picture of one character, white unless it has colours of its own.
 struct GlyphBitmap {
     Bitmap bitmap;
-    int left = 0;  ///< From the pen to the bitmap's left edge, in pixels.
-    int top = 0;   ///< From the baseline up to the bitmap's top edge, in pixels.
+    int left = 0;          ///< From the pen to the bitmap's left edge, in pixels.
+    int top = 0;           ///< From the baseline up to the bitmap's top edge, in pixels.
+    bool colored = false;  ///< In the character's own colours, which no ink tints.
 };
 
 /// A typeface. Metrics are unhinted and in ems, so a layout is the same at every size.
@@ -86,6 +87,10 @@ public:
     virtual std::optional<Bitmap> Decode(std::string_view file) = 0;
     /// Null when the data is not a font.
     virtual std::unique_ptr<FontFace> OpenFont(std::string file) = 0;
+    /// The system's typefaces for the characters that the game's own lack, in the order to try them.
+    virtual std::vector<std::string> FallbackFonts() { return {}; }
+    /// One of `FallbackFonts`. Null when it is missing or is not a font.
+    virtual std::unique_ptr<FontFace> OpenFallbackFont(const std::string& /*path*/) { return nullptr; }
     virtual std::unique_ptr<GpuTexture> CreateTexture(const Bitmap& bitmap) = 0;
 
     /// Clears the back buffer and draws the list into it.

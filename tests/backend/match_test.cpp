@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "backend/server_fixture.h"
@@ -17,6 +18,18 @@ std::vector<std::string> PicturesOf(const json& level) {
     return ids;
 }
 
+/// The faces that the fixture's nicknames suit.
+bool Suits(const std::string& nickname, const std::string& face) {
+    const std::map<std::string, std::set<std::string>> faces{
+        {"Ann", {"icon_element_1", "icon_element_3"}}, {"Di", {"icon_element_1", "icon_element_3"}},
+        {"Flo", {"icon_element_1", "icon_element_3"}}, {"Bo", {"icon_element_2", "icon_element_4"}},
+        {"Cy", {"icon_element_2", "icon_element_4"}},  {"Ed", {"icon_element_2", "icon_element_4"}},
+        {"Gus", {"icon_element_2", "icon_element_4"}}};
+    // Hal's only face is no avatar, so any avatar will do.
+    return nickname == "Hal" ? face.starts_with("icon_element_") && face != "icon_element_99"
+                             : faces.at(nickname).contains(face);
+}
+
 TEST_F(Matches, TheFirstLevelsShowEveryModeWithItsRivals) {
     const struct {
         int type;
@@ -31,7 +44,7 @@ TEST_F(Matches, TheFirstLevelsShowEveryModeWithItsRivals) {
         std::set<std::string> names;
         for (const json& rival : answer["rivals"]) {
             names.insert(rival.at("nickname"));
-            EXPECT_THAT(rival.at("icon").get<std::string>(), testing::StartsWith("icon_element_"));
+            EXPECT_TRUE(Suits(rival.at("nickname"), rival.at("icon"))) << rival.dump();
             EXPECT_LE(rival.at("win_count"), rival.at("game_count"));
             EXPECT_EQ(rival.at("latest_matches").size(), 5u);
         }

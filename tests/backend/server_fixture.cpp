@@ -76,7 +76,9 @@ ServerTest::ServerTest() {
     std::filesystem::copy(KEENEYE_RULES_DIR, options.content_dir + "/server");
     WriteFile(options.content_dir + "/server/main_packs.json", R"(["rooms", "sounds"])");
     WriteFile(options.content_dir + "/server/nicknames.json",
-              R"(["Ann", "Bo", "Cy", "Di", "Ed", "Flo", "Gus", "Hal"])");
+              R"([{"faces": ["icon_element_1", "icon_element_3"], "nicknames": ["Ann", "Di", "Flo"]},
+                  {"faces": ["icon_element_2", "icon_element_4", "icon_element_99"], "nicknames": ["Bo", "Cy", "Ed", "Gus"]},
+                  {"faces": ["icon_element_99"], "nicknames": ["Hal"]}])");
     WriteFile(options.content_dir + "/server/localization.tsv", "KEY\tEN\nok_label\tOK\n");
     WriteCatalogue(24, 6);
     Restart();

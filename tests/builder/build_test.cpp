@@ -116,6 +116,10 @@ TEST(Build, NamesTheFileAndPlaceOfAMistakeAndLeavesTheOutputAlone) {
         {"sound/b.score", "[b] tempo 90\nchords: C\nharp 0: c4 d4 e4",
          "sound/b.score:3: bar 1 has 3 steps for 4 beats"},
         {"sound/b.score", "[b] step 1\nharp 0: . .", "sound/b.score:2: this part makes no sound"},
+        // Last, as a mistake's file is removed after it.
+        {"texts/nicknames.json", R"([{"faces": [], "nicknames": ["Ann"]}])", "these nicknames have no avatars"},
+        {"texts/nicknames.json", R"([{"faces": ["cup"], "nicknames": ["Ann"]}])",
+         "there is no such avatar in sprites/avatars.json"},
     };
     Workshop workshop(kSources);
     workshop.Build();

@@ -48,6 +48,34 @@ TEST_F(Pointer, LandsWhereThingsAreDrawnInAWindowOfAnyShape) {
     EXPECT_EQ(clicks, "xxx");
 }
 
+TEST_F(Pointer, ANodeThatIgnoresPressesClicksForNoneThatBeganBeforeItsTime) {
+    const auto point = [&](platform::PointerInput::Phase phase) {
+        const Vec2 pixel = engine.WorldToPixels({0, 0});
+        platform.window.Push(platform::PointerInput{phase, pixel.x, pixel.y});
+        Step();
+    };
+    using enum platform::PointerInput::Phase;
+    Node& card = root.AddChild("card", {}, {400, 400});
+    AddButton(card, "a");
+    const auto ignoreForHalfASecond = [&] { card.IgnoresPressesUntil = Time::Real() + 0.5s; };
+
+    ignoreForHalfASecond();
+    TapAt({0, 0});
+    point(Down);
+    Advance(1s);
+    point(Up);
+    EXPECT_EQ(clicks, "") << "a press within the time, or held past it";
+
+    point(Down);
+    ignoreForHalfASecond();
+    Advance(1s);
+    point(Up);
+    EXPECT_EQ(clicks, "") << "a press under way when the node began to ignore presses";
+
+    TapAt({0, 0});
+    EXPECT_EQ(clicks, "a");
+}
+
 TEST_F(Pointer, ADragOrTheWheelScrollsAListWithoutClickingItsRows) {
     auto& list = root.Add<ScrollView>("list", {}, {200, 300}, ScrollView::Axis::Vertical, Column(0));
     for (int row = 0; row < 10; ++row) AddButton(list.Content(), std::to_string(row));
@@ -74,7 +102,8 @@ TEST_F(Pointer, AFieldEditsByCharacterWithinItsLimitAndHoldsTheKeyboard) {
     field.CharacterLimit = 5;
     Type("lost");
     Tap("field");
-    Type("Жu\U0001F600\nk");
+    // No typeface has U+0378, and a field of one line takes no line break.
+    Type("Жu\u0378\nk");
     Press(Key::Left);
     Press(Key::Backspace);
     Type("ółwie");
@@ -86,6 +115,17 @@ TEST_F(Pointer, AFieldEditsByCharacterWithinItsLimitAndHoldsTheKeyboard) {
     EXPECT_FALSE(platform.window.textInput);
     Press(Key::P);
     EXPECT_TRUE(engine.Input().KeyWentUp(Key::P));
+
+    // In right-to-left writing the caret goes on at the left, and its start is at the right.
+    field.SetText({});
+    Tap("field");
+    Type("שלום");
+    const auto caretX = [&] { return At("field/text/caret").Position.x; };
+    const TextLayout& layout = At("field/text").Get<Label>()->Layout();
+    EXPECT_LE(caretX(), layout.Characters[3].Pen.x);
+    Press(Key::Home);
+    Step();
+    EXPECT_GE(caretX(), layout.Characters[0].Pen.x + layout.Characters[0].Advance - 0.01f);
 }
 
 TEST_F(Pointer, ADropdownOffersItsOptionsOnScreenAndGoesWithItsOwner) {

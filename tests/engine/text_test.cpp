@@ -1,12 +1,20 @@
+#include <algorithm>
+#include <numeric>
+
+#include <gmock/gmock.h>
+
 #include "engine/core/format.h"
 #include "engine/core/unicode.h"
+#include "engine/draw/font_fallbacks.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/label.h"
+#include "platform/platform.h"
 #include "support/engine_fixture.h"
 
 namespace keeneye {
 namespace {
 
+using testing::ElementsAre;
 using Text = EngineFixture;
 
 TEST_F(Text, FormatsFillNumbersSpansAndDates) {
@@ -56,6 +64,84 @@ TEST_F(Text, TagsAreReadOnlyInRichText) {
     ASSERT_EQ(characters.size(), 4);
     EXPECT_EQ(characters[1].Ink, Color::Hex(0xFF0000));
     EXPECT_EQ(characters[2].Ink, std::nullopt);
+}
+
+/// The characters as they stand in the layout, and the order in which they are shown from left to right.
+struct Shown {
+    std::u32string Codes;
+    std::vector<int> LeftToRight;
+};
+
+Shown Show(Label& label, std::string text) {
+    label.Text = std::move(text);
+    Shown shown;
+    const auto& characters = label.Layout().Characters;
+    for (const auto& character : characters) shown.Codes += character.Code;
+    shown.LeftToRight.resize(characters.size());
+    std::iota(shown.LeftToRight.begin(), shown.LeftToRight.end(), 0);
+    std::ranges::sort(shown.LeftToRight, {}, [&](int i) { return characters[i].Pen.x; });
+    return shown;
+}
+
+TEST_F(Text, OtherScriptsAndEmojiComeFromTheFallbacksAndRunInTheirOwnDirection) {
+    Font& font = engine.Font(FontWeight::Black);
+    auto& label = root.Add<Label>("label");
+
+    // A Hebrew word inside a Latin line reads from right to left, and the line around it from left to right. A number
+    // after it counts as part of it.
+    EXPECT_THAT(Show(label, "Dan שלום 7").LeftToRight, ElementsAre(0, 1, 2, 3, 9, 8, 7, 6, 5, 4));
+    // A Hebrew line starts at the right, and its brackets face the other way.
+    const Shown hebrew = Show(label, "(דן) 7");
+    EXPECT_THAT(hebrew.LeftToRight, ElementsAre(5, 4, 3, 2, 1, 0));
+    EXPECT_EQ(hebrew.Codes.front(), U')');
+    // Arabic letters are joined: an initial seen, the lam-alef that follows it, and a meem that stands alone.
+    const Shown arabic = Show(label, "سلام");
+    EXPECT_EQ(arabic.Codes, U"\uFEB3\uFEFC\uFEE1");
+    EXPECT_THAT(arabic.LeftToRight, ElementsAre(2, 1, 0));
+    // An emoji joined with invisible characters takes no room for them.
+    const Shown emoji = Show(label, "Ada \U0001F98A\uFE0F");
+    EXPECT_EQ(label.Layout().Characters.back().Advance, 0);
+
+    for (const char32_t code : hebrew.Codes + arabic.Codes + U"\U0001F98A") {
+        if (code == U' ') continue;
+        EXPECT_TRUE(font.HasGlyph(code)) << int(code);
+        EXPECT_TRUE(font.Find(code, 40, 0).Page) << int(code);
+    }
+    EXPECT_TRUE(font.Find(U'\U0001F98A', 40, 0).Colored);
+    EXPECT_FALSE(font.Find(U'\U0001F98A', 40, 4).Colored);
+    EXPECT_FALSE(font.Find(U'D', 40, 0).Colored);
+}
+
+TEST_F(Text, AFallbackThatIsMissingIsPassedOver) {
+    const platform::Platform& system = engine.Platform();
+    FontFallbacks fallbacks{system.graphics, {"/no/such/font.ttf", system.graphics.FallbackFonts().at(1)}};
+    Font font{system.graphics, system.graphics.OpenFont(*builtIn->File("Fonts/Black.ttf")), &fallbacks};
+    EXPECT_TRUE(font.HasGlyph(U'ש'));
+    EXPECT_FALSE(font.HasGlyph(U'\U0001F98A'));
+    // What no typeface has still takes room, and is drawn as the font's own sign for a missing character.
+    const TextLayout layout = TextLayout::Make(font, "\U0001F98A", {}, {});
+    EXPECT_GT(layout.Extent.x, 0);
+    font.Find(U'\U0001F98A', 40, 0);
+}
+
+TEST_F(Text, ANameThatCannotFitEndsInAnEllipsis) {
+    auto& label = root.Add<Label>("label", {}, {192, 56}, TextFormat{.Size = 42, .Ellipsis = true});
+    label.Text = "Ada";
+    EXPECT_EQ(label.Layout().Characters.size(), 3);
+    std::string name;
+    for (int i = 0; i < 83; ++i) name += "Wolf";
+    label.Text = name;
+    const TextLayout& cut = label.Layout();
+    EXPECT_FALSE(cut.Overflows);
+    EXPECT_LE(cut.Extent.x, 192.5);
+    EXPECT_EQ(cut.Characters.back().Code, U'…');
+    EXPECT_GT(cut.Characters.size(), 4);
+
+    label.Text = "שלום עולם " + name;
+    EXPECT_FALSE(label.Layout().Overflows);
+    EXPECT_EQ(label.Layout().Characters.back().Code, U'…');
+    label.Format.Ellipsis = false;
+    EXPECT_TRUE(label.Layout().Overflows);
 }
 
 TEST_F(Text, ALabelThatWaitsToBeShownMakesItsGlyphsOverSeveralFramesAndThenShowsWhole) {

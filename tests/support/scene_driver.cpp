@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "engine/input/input.h"
 #include "engine/input/pointer_target.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/label.h"
@@ -126,7 +127,8 @@ bool SceneDriver::CanTap(std::string_view path) const {
 bool SceneDriver::CanTap(const Node& node) const {
     const PointerTarget* target = TargetAtMiddleOf(node);
     for (const Node* hit = target ? &target->Root() : nullptr; hit; hit = hit->Parent()) {
-        if (hit == &node) return true;
+        // A popup that has just come up ignores taps for a moment.
+        if (hit == &node) return TakesPress(*target, Time::Real());
     }
     return false;
 }
@@ -134,6 +136,9 @@ bool SceneDriver::CanTap(const Node& node) const {
 void SceneDriver::Tap(const Node& node) {
     if (!CanTap(node)) {
         const PointerTarget* cover = TargetAtMiddleOf(node);
+        if (cover && !TakesPress(*cover, Time::Real()) && PathOf(*cover).starts_with(PathOf(node))) {
+            throw std::runtime_error(PathOf(node) + " takes no tap yet");
+        }
         throw std::runtime_error("A tap on " + PathOf(node) + " lands on " + (cover ? PathOf(*cover) : "nothing"));
     }
     TapAt(node.WorldRect().Center());

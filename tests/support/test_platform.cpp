@@ -21,6 +21,10 @@ public:
 
     std::optional<Bitmap> Decode(std::string_view file) override { return _graphics.Decode(file); }
     std::unique_ptr<FontFace> OpenFont(std::string file) override { return _graphics.OpenFont(std::move(file)); }
+    std::vector<std::string> FallbackFonts() override { return _graphics.FallbackFonts(); }
+    std::unique_ptr<FontFace> OpenFallbackFont(const std::string& path) override {
+        return _graphics.OpenFallbackFont(path);
+    }
     std::unique_ptr<GpuTexture> CreateTexture(const Bitmap& bitmap) override { return _graphics.CreateTexture(bitmap); }
     void Present() override { _graphics.Present(); }
     void Draw(const DrawList& list) override {

@@ -40,6 +40,9 @@ void CheckLevels(const Rules& rules) {
         Check(picture.difficulty >= 0 && picture.difficulty < kDifficulties, "a picture's difficulty is not 0, 1 or 2");
     }
     Check(!rules.nicknames.empty(), "there are no nicknames");
+    for (const NicknameGroup& group : rules.nicknames) {
+        Check(!group.nicknames.empty() && !group.faces.empty(), "a group of nicknames has no names or no avatars");
+    }
 }
 
 void CheckReferences(const Rules& rules) {

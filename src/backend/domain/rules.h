@@ -127,6 +127,12 @@ struct Picture {
     std::vector<int> differences;
 };
 
+/// Made-up names, and the avatars that suit them.
+struct NicknameGroup {
+    std::vector<std::string> faces;
+    std::vector<std::string> nicknames;
+};
+
 struct Rules {
     BalanceRules balance;
     ProgressRules progress;
@@ -139,7 +145,7 @@ struct Rules {
     std::vector<GirlRule> girls;
     std::vector<PromoRule> promos;
     std::vector<Picture> pictures;
-    std::vector<std::string> nicknames;
+    std::vector<NicknameGroup> nicknames;
 };
 
 /// The element of `list` with that `id`, or null.

@@ -5,7 +5,10 @@
 #include <unicode/brkiter.h>
 #include <unicode/locid.h>
 #include <unicode/regex.h>
+#include <unicode/ubidi.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/ushape.h>
 
 namespace keeneye::unicode {
 namespace {
@@ -59,6 +62,64 @@ std::string Truncate(std::string_view text, int units) {
     if (U_FAILURE(status)) return Narrow(wide.tempSubString(0, units));
     characters->setText(wide);
     return Narrow(wide.tempSubString(0, characters->isBoundary(units) ? units : characters->preceding(units)));
+}
+
+bool IsInvisible(char32_t character) {
+    return u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
+
+bool IsRightToLeft(char32_t character) {
+    switch (u_charDirection(static_cast<UChar32>(character))) {
+        case U_RIGHT_TO_LEFT:
+        case U_RIGHT_TO_LEFT_ARABIC:
+        case U_RIGHT_TO_LEFT_EMBEDDING:
+        case U_RIGHT_TO_LEFT_OVERRIDE:
+        case U_RIGHT_TO_LEFT_ISOLATE: return true;
+        default: return false;
+    }
+}
+
+std::u32string JoinArabic(std::u32string_view characters) {
+    icu::UnicodeString wide;
+    for (const char32_t character : characters) wide.append(static_cast<UChar32>(character));
+    // Shaping never makes the text longer.
+    std::vector<UChar> shaped(static_cast<std::size_t>(wide.length()) + 1);
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length =
+        u_shapeArabic(wide.getBuffer(), wide.length(), shaped.data(), static_cast<int32_t>(shaped.size()),
+                      U_SHAPE_LETTERS_SHAPE | U_SHAPE_TEXT_DIRECTION_LOGICAL, &status);
+    if (U_FAILURE(status)) return std::u32string(characters);
+    const icu::UnicodeString joined(shaped.data(), length);
+    std::u32string result;
+    for (int32_t i = 0; i < joined.length(); i = joined.moveIndex32(i, 1))
+        result += static_cast<char32_t>(joined.char32At(i));
+    return result;
+}
+
+std::vector<std::uint8_t> BidiLevels(std::u32string_view characters) {
+    icu::UnicodeString wide;
+    std::vector<int32_t> starts;
+    for (const char32_t character : characters) {
+        starts.push_back(wide.length());
+        wide.append(static_cast<UChar32>(character));
+    }
+    std::vector<std::uint8_t> levels(characters.size(), 0);
+    const std::unique_ptr<UBiDi, decltype(&ubidi_close)> bidi{ubidi_open(), ubidi_close};
+    UErrorCode status = U_ZERO_ERROR;
+    ubidi_setPara(bidi.get(), wide.getBuffer(), wide.length(), UBIDI_DEFAULT_LTR, nullptr, &status);
+    if (U_FAILURE(status)) return levels;
+    for (std::size_t i = 0; i < starts.size(); ++i) levels[i] = ubidi_getLevelAt(bidi.get(), starts[i]);
+    return levels;
+}
+
+std::vector<int> VisualOrder(const std::vector<std::uint8_t>& levels) {
+    std::vector<int> order(levels.size());
+    if (!levels.empty()) ubidi_reorderVisual(levels.data(), static_cast<int32_t>(levels.size()), order.data());
+    return order;
+}
+
+char32_t Mirrored(char32_t character) {
+    return static_cast<char32_t>(u_charMirror(static_cast<UChar32>(character)));
 }
 
 bool IsBlank(std::string_view text) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/draw/font_fallbacks.h"
+
 namespace keeneye {
 namespace {
 
@@ -13,18 +15,29 @@ constexpr float kOversampling = 1.25f;
 
 }  // namespace
 
-Font::Font(platform::Graphics& graphics, std::unique_ptr<platform::FontFace> face)
-    : _graphics(graphics), _face(std::move(face)) {}
+Font::Font(platform::Graphics& graphics, std::unique_ptr<platform::FontFace> face, FontFallbacks* fallbacks)
+    : _graphics(graphics), _face(std::move(face)), _fallbacks(fallbacks) {}
+
+platform::FontFace& Font::FaceOf(char32_t character) {
+    const auto [entry, isNew] = _faces.try_emplace(character, _face.get());
+    // Line breaks and the like are never drawn, so they send nobody looking through the fallbacks.
+    if (isNew && _fallbacks && character > U' ' && !_face->HasGlyph(character)) {
+        if (platform::FontFace* fallback = _fallbacks->FaceFor(character)) entry->second = fallback;
+    }
+    return *entry->second;
+}
 
 float Font::Advance(char32_t character) {
     const auto [entry, isNew] = _advances.try_emplace(character);
-    if (isNew) entry->second = _face->Advance(character);
+    if (isNew) entry->second = FaceOf(character).Advance(character);
     return entry->second;
 }
 
 float Font::Kerning(char32_t previous, char32_t character) {
     const auto [entry, isNew] = _kernings.try_emplace(std::uint64_t{previous} << 32 | character);
-    if (isNew) entry->second = _face->Kerning(previous, character);
+    platform::FontFace& face = FaceOf(character);
+    // Letters of two typefaces were never spaced against each other.
+    if (isNew) entry->second = &face == &FaceOf(previous) ? face.Kerning(previous, character) : 0;
     return entry->second;
 }
 
@@ -38,7 +51,7 @@ int Font::RasterSize(float pixelsPerEm) {
 const Font::Glyph& Font::Find(char32_t character, int rasterSize, int outline) {
     const std::uint64_t key = std::uint64_t{character} << 32 | static_cast<std::uint32_t>(rasterSize << 16 | outline);
     const auto [entry, isNew] = _glyphs.try_emplace(key);
-    if (isNew) entry->second = Pack(_face->Rasterize(character, rasterSize, outline), rasterSize);
+    if (isNew) entry->second = Pack(FaceOf(character).Rasterize(character, rasterSize, outline), rasterSize);
     return entry->second;
 }
 
@@ -73,7 +86,7 @@ Font::Glyph Font::Pack(const platform::GlyphBitmap& picture, int rasterSize) {
     _shelfHeight = std::max(_shelfHeight, height);
 
     const auto em = static_cast<float>(rasterSize), side = static_cast<float>(kPageSide);
-    return {_pages.back().get(), {pixels.Min / side, pixels.Max / side}, {box.Min / em, box.Max / em}};
+    return {_pages.back().get(), {pixels.Min / side, pixels.Max / side}, {box.Min / em, box.Max / em}, picture.colored};
 }
 
 }  // namespace keeneye

@@ -10,20 +10,25 @@
 
 namespace keeneye {
 
+class FontFallbacks;
+
 enum class FontWeight { Black, Bold };
 
-/// A typeface with its metrics remembered and the characters drawn so far packed into texture pages.
+/// A typeface with its metrics remembered and the characters drawn so far packed into texture pages. A character
+/// that it lacks is taken from the first of the fallbacks that has it.
 class Font {
 public:
     struct Glyph {
         const platform::GpuTexture* Page = nullptr;  ///< Null for a blank.
         Rect Area;                                   ///< In shares of the page.
         Rect Box;                                    ///< In ems, from the pen on the baseline.
+        bool Colored = false;                        ///< Drawn in its own colours, whatever the ink.
     };
 
-    Font(platform::Graphics& graphics, std::unique_ptr<platform::FontFace> face);
+    Font(platform::Graphics& graphics, std::unique_ptr<platform::FontFace> face, FontFallbacks* fallbacks = nullptr);
 
-    bool HasGlyph(char32_t character) { return _face->HasGlyph(character); }
+    /// In this typeface or a fallback.
+    bool HasGlyph(char32_t character) { return &FaceOf(character) != _face.get() || _face->HasGlyph(character); }
     /// In ems.
     float Advance(char32_t character);
     float Kerning(char32_t previous, char32_t character);
@@ -36,10 +41,14 @@ public:
     bool Prepare(char32_t character, int rasterSize, int outline);
 
 private:
+    /// The typeface that draws the character: this one when no fallback has it either.
+    platform::FontFace& FaceOf(char32_t character);
     Glyph Pack(const platform::GlyphBitmap& picture, int rasterSize);
 
     platform::Graphics& _graphics;
     std::unique_ptr<platform::FontFace> _face;
+    FontFallbacks* _fallbacks;
+    std::unordered_map<char32_t, platform::FontFace*> _faces;
     std::unordered_map<char32_t, float> _advances;
     std::unordered_map<std::uint64_t, float> _kernings;
     std::unordered_map<std::uint64_t, Glyph> _glyphs;

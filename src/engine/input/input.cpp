@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/time.h"
 #include "engine/scene/scene.h"
 
 namespace keeneye {
@@ -22,6 +23,13 @@ PointerTarget* FindOutwards(const PointerTarget* start, Predicate accepts) {
 }
 
 }  // namespace
+
+bool TakesPress(const PointerTarget& target, Seconds pressedAt) {
+    for (const Node* node = &target.Root(); node; node = node->Parent()) {
+        if (pressedAt < node->IgnoresPressesUntil) return false;
+    }
+    return true;
+}
 
 bool Input::KeyWentUp(Key key) const {
     return std::ranges::find(_releasedKeys, key) != _releasedKeys.end();
@@ -74,7 +82,9 @@ void Input::Press() {
 
     _pointerWentDown = true;
     _pointer.PressPosition = _pointer.Position;
+    _pointer.PressTime = Time::Real();
     _pressed = _scene.HitTest(_pointer.Position);
+    if (_pressed && !TakesPress(*_pressed, _pointer.PressTime)) _pressed = nullptr;
     if (_keyboardOwner != _pressed.As<KeyboardTarget>()) GiveKeyboardTo(nullptr);
     if (_pressed.IsAlive()) _pressed->OnPointerDown(_pointer);
 }
@@ -93,7 +103,10 @@ void Input::Release() {
     const Ref<PointerTarget> pressed = std::exchange(_pressed, nullptr);
     const Ref<PointerTarget> dragged = std::exchange(_dragged, nullptr);
     if (pressed.IsAlive()) pressed->OnPointerUp(_pointer);
-    if (pressed.IsAlive() && pressed == _scene.HitTest(_pointer.Position)) pressed->OnPointerClick(_pointer);
+    // What began to ignore presses meanwhile, such as a popup that has come up over the target, takes no click.
+    if (pressed.IsAlive() && pressed == _scene.HitTest(_pointer.Position) && TakesPress(*pressed, _pointer.PressTime)) {
+        pressed->OnPointerClick(_pointer);
+    }
     if (dragged.IsAlive()) dragged->OnEndDrag(_pointer);
 }
 

@@ -22,6 +22,9 @@ protected:
     virtual ~KeyboardTarget() = default;
 };
 
+/// False when the press, begun at that moment of real time, is one that the target or a node around it ignores.
+bool TakesPress(const PointerTarget& target, Seconds pressedAt);
+
 /// Turns the window's raw input into presses, clicks, drags and typing for the nodes under them.
 class Input {
 public:

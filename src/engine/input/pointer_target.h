@@ -7,6 +7,7 @@ namespace keeneye {
 struct PointerEvent {
     Vec2 Position{0};       ///< In world space.
     Vec2 PressPosition{0};  ///< Where the pointer went down.
+    Seconds PressTime{0};   ///< When it went down, in real time.
     Vec2 Delta{0};          ///< Since the last event.
 };
 

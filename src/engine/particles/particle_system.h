@@ -33,6 +33,11 @@ public:
     void Play();
     /// Stops emitting, and lets the particles live out their time.
     void Stop() { _emitting = false; }
+    /// Drops the particles that are out, and emits on from wherever it is next, as if it had not moved.
+    void Clear() {
+        _particles.clear();
+        _lastOrigin.reset();
+    }
     /// True while it emits or has particles left.
     bool IsPlaying() const { return _emitting || !_particles.empty(); }
 

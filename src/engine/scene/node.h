@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/time.h"
 #include "engine/scene/component.h"
 #include "engine/scene/place.h"
 
@@ -39,6 +40,8 @@ public:
     bool Clips = false;
     /// Draws, and is hit, above everything of a lower order, wherever it stands in the tree.
     std::optional<int> SortingOrder;
+    /// A press that began before this moment of real time does nothing on the node or in it.
+    Seconds IgnoresPressesUntil{0};
 
     void SetPlace(const Place& place, Vec2 size = Vec2(0));
     /// The rectangle in the node's own space, whose origin is the pivot.

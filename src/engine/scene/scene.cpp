@@ -6,6 +6,7 @@
 #include "engine/core/console.h"
 #include "engine/draw/painter.h"
 #include "engine/input/pointer_target.h"
+#include "engine/scene/graphic.h"
 
 namespace keeneye {
 namespace {
@@ -118,6 +119,20 @@ PointerTarget* Scene::HitTest(Vec2 position) {
         }
     }
     return nullptr;
+}
+
+std::vector<Scene::PlacedNode> Scene::PlacedNodes() {
+    Place();
+    std::vector<PlacedNode> placedNodes;
+    for (const auto& [order, index] : _drawingOrder) {
+        const Placement& placed = _shown[index].placement;
+        const bool draws = std::ranges::any_of(ComponentsOf(_shown[index]), [](const Component* component) {
+            return dynamic_cast<const Graphic*>(component) != nullptr;
+        });
+        placedNodes.push_back(
+            {_shown[index].node, placed.toWorld.Bounds(placed.rect).Intersection(placed.clip), placed.alpha, draws});
+    }
+    return placedNodes;
 }
 
 void Scene::Clear() {

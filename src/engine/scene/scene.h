@@ -37,6 +37,17 @@ public:
     /// The topmost target at a world position, or null.
     PointerTarget* HitTest(Vec2 position);
 
+    /// A node with running components, as it is placed now.
+    struct PlacedNode {
+        const Node* node;
+        /// In world space, cut by the clips above it.
+        Rect bounds;
+        float alpha;
+        bool draws;
+    };
+    /// Every node with running components, in drawing order from the bottom up.
+    std::vector<PlacedNode> PlacedNodes();
+
     /// Frees every node at once, without any hook.
     void Clear();
 

@@ -116,7 +116,10 @@ void InputField::MoveCaret(std::size_t to) {
 
 Vec2 InputField::PenAt(std::size_t index) const {
     const TextLayout& layout = _label->Layout();
-    return index < layout.Characters.size() ? layout.Characters[index].Pen : layout.End;
+    if (index >= layout.Characters.size()) return layout.End;
+    // The caret stands before the character as it is read, which for right-to-left writing is at its right.
+    const TextLayout::Character& character = layout.Characters[index];
+    return unicode::IsRightToLeft(character.Code) ? character.Pen + Vec2(character.Advance, 0) : character.Pen;
 }
 
 }  // namespace keeneye

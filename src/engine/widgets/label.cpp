@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/unicode.h"
 #include "engine/draw/painter.h"
 #include "engine/engine.h"
 
@@ -31,10 +32,11 @@ void Label::MakeQuads(Raster raster) {
     const auto addPass = [&](int outline) {
         for (int i = 0; i < std::ssize(_layout.Characters); ++i) {
             const TextLayout::Character& character = _layout.Characters[i];
-            if (character.Code <= U' ') continue;
+            if (character.Code <= U' ' || unicode::IsInvisible(character.Code)) continue;
             const Font::Glyph& glyph = font.Find(character.Code, raster.Size, outline);
             const Rect box{glyph.Box.Min * _layout.FontSize, glyph.Box.Max * _layout.FontSize};
-            if (glyph.Page) _quads.push_back({glyph.Page, box.Moved(character.Pen), glyph.Area, i, outline > 0});
+            if (glyph.Page)
+                _quads.push_back({glyph.Page, box.Moved(character.Pen), glyph.Area, i, outline > 0, glyph.Colored});
         }
     };
     _quads.clear();
@@ -78,7 +80,9 @@ void Label::Draw(Painter& painter, const Rect& rect) {
 
     for (const Quad& quad : _quads) {
         if (quad.Character >= VisibleCharacters) continue;
-        const Color ink = quad.IsOutline ? Outline : layout.Characters[quad.Character].Ink.value_or(Tint.WithAlpha(1));
+        const Color ink = quad.IsOutline   ? Outline
+                          : quad.IsColored ? kWhite
+                                           : layout.Characters[quad.Character].Ink.value_or(Tint.WithAlpha(1));
         painter.DrawQuad(quad.Page, quad.Box.Moved(rect.Min), quad.Area, ink.WithAlpha(ink.a * Tint.a));
     }
 }

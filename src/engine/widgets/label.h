@@ -37,6 +37,7 @@ private:
         Rect Box, Area;
         int Character;
         bool IsOutline;
+        bool IsColored;
     };
     struct Raster {
         int Size = 0, Outline = 0;

@@ -22,11 +22,15 @@ struct TextFormat {
     float Spacing = 0;
     /// Reads <color=#RRGGBB>, </color> and <br>, and passes over <b> and <i>. Never for text from outside.
     bool RichText = false;
+    /// A line that does not fit even at the smallest size ends in "…" where it reaches the edge, as suits a name
+    /// from outside. Only without `Wrap`.
+    bool Ellipsis = false;
 
     bool operator==(const TextFormat&) const = default;
 };
 
-/// A text with each character put in its place.
+/// A text with each character put in its place. Right-to-left text is placed in the order it is read in, with its
+/// Arabic letters joined; the characters stay in the order of the text.
 struct TextLayout {
     struct Character {
         char32_t Code;
@@ -39,7 +43,7 @@ struct TextLayout {
     static TextLayout Make(Font& font, std::string_view text, const TextFormat& format, Vec2 box);
 
     std::vector<Character> Characters;
-    /// Where a further character would go.
+    /// Where a further character would go: at the left of a line that runs from right to left.
     Vec2 End{0};
     float FontSize = 0;
     Vec2 Extent{0};

@@ -1,3 +1,4 @@
+#include "engine/widgets/cover.h"
 #include "game/comics/global_context.h"
 #include "game/comics/ui_comics_popup.h"
 #include "game/ui/kit/kit.h"
@@ -43,6 +44,7 @@ void GlobalContext::Build() {
     kit::Backdrop(Root());
     _background = Root().Add<Image>("background", Stretch());
     _backgroundOverlay = Root().Add<Image>("background_overlay", {}, kBackgroundSize);
+    _backgroundOverlay->Root().AddComponent<Cover>(kBackgroundSize);
 
     Node& captions = Root().AddChild("captions", Stretch());
     captions.SortingOrder = sorting::kComicsCaptions;

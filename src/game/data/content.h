@@ -48,7 +48,12 @@ public:
     std::vector<PromoPtr> Promos;
     std::vector<RoomData> Rooms;
     std::vector<GirlData> Girls;
-    std::vector<std::string> Nicknames;  ///< For bots. Some may be empty.
+    /// A name for bots, with the avatars that suit it.
+    struct MadeUpName {
+        std::string Nickname;  ///< May be empty.
+        std::vector<std::string> Faces;
+    };
+    std::vector<MadeUpName> Nicknames;
 
     /// Each gives null when the content lists no such thing.
     VanityData* FindVanity(VanityType id);

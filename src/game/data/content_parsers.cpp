@@ -29,7 +29,12 @@ struct ContentNicknameParser final : ContentDataParser {
 
     void Parse(const ServerContent&) override {
         if (const auto text = Entry::Resources().GetResource<TextAsset>("nickname_database")) {
-            Data.Nicknames = StringUtil::Split(text->Text, '\n');
+            // A line is a name, a tab, and the avatars that suit it.
+            for (const std::string& line : StringUtil::Split(text->Text, '\n')) {
+                std::vector<std::string> cells = StringUtil::Split(line, '\t');
+                Data.Nicknames.push_back(
+                    {cells.at(0), cells.size() > 1 ? StringUtil::Split(cells[1], ' ') : std::vector<std::string>{}});
+            }
         } else {
             Entry::Log(LogErrorType::NotCriticalError, "can't load nicknames");
         }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/event.h"
+#include "game/data/requests_underway.h"
 #include "game/data/user_data.h"
 
 namespace keeneye {
@@ -23,6 +24,8 @@ public:
     std::optional<int> GoldOnTree;
     /// The championship bracket: by round, then by slot.
     std::map<int, std::map<int, UserData>> PastWinners;
+    /// The claims and notices that the main screen has sent, for as long as their answers are on the way.
+    RequestsUnderway Underway;
 
     /// Raises `OnDataChanged`, then refreshes the open windows.
     void InvokeDataChanged();

@@ -5,13 +5,8 @@
 #include "game/data/content.h"
 #include "game/data/parsers.h"
 #include "game/frame/entry.h"
-#include "game/frame/localization_manager.h"
 
 namespace keeneye {
-
-void ProfileData::LocalizeDefaultNickname() {
-    if (IsUnnamed) Nickname = Entry::Locale().Get("your_nickname");
-}
 
 LevelPtr ProfileData::CurrentLevel() const {
     return Levels.empty() ? nullptr : *std::ranges::min_element(Levels, {}, &LevelStaticData::Id);

@@ -18,8 +18,7 @@ namespace keeneye {
 /// The player's profile as the game server last sent it. Any answer may rebuild its lists: copy what must last.
 struct ProfileData {
     int UserId = 0;
-    std::string Nickname;
-    bool IsUnnamed = false;  ///< The player has chosen no nickname, and goes by the default one.
+    std::string Nickname;  ///< Empty while the player has chosen none.
     std::string Icon;
     SpritePtr IconSprite;  ///< The social-network picture, once `IconLoaded`.
     bool IconLoaded = false;
@@ -56,8 +55,6 @@ struct ProfileData {
     int ShowAdCount = 0;
     std::vector<LevelPtr> Levels;
 
-    /// Gives a player who has no nickname the default one of the current language.
-    void LocalizeDefaultNickname();
     /// The level with the lowest id; null when there is none.
     LevelPtr CurrentLevel() const;
     /// Seconds until the next match may start; 0 or less when it may.

@@ -9,7 +9,7 @@
 #include "game/frame/async_util.h"
 #include "game/frame/entry.h"
 #include "game/frame/main_config.h"
-#include "game/ui/ui_inform_popup.h"
+#include "game/frame/start_up_watchdog.h"
 #include "platform/device.h"
 #include "platform/services.h"
 #include "platform/storage.h"
@@ -237,7 +237,7 @@ Routine AssetBundleManagerBase::LoadBundle(std::string bundleName, Hash hash) {
                         .maxAnswerBytes = Pack::kMaxBytes});
     while (!request.IsOver()) {
         _progress[bundleName] = std::min(request.Progress(), kAlmostLoaded);
-        co_await CheckInternet();
+        co_await Entry::Watchdog().WaitForNetwork();
         co_await NextFrame();
     }
     const HttpResponse answer = request.TakeResponse();
@@ -246,16 +246,6 @@ Routine AssetBundleManagerBase::LoadBundle(std::string bundleName, Hash hash) {
     } else if (auto pack = Keep(bundleName, hash, answer.body)) {
         CacheBundle(bundleName, std::move(pack));
     }
-}
-
-Routine AssetBundleManagerBase::CheckInternet() {
-    // The popup itself is asked whether it is open, since somebody else may take it away without its callbacks.
-    while (!Entry::Services().device.IsNetworkReachable()) {
-        if (!_noConnectionPopup.IsAlive()) _noConnectionPopup = ShowWarning("warning", "check_internet_connection");
-        co_await NextFrame();
-    }
-    // This one alone: another popup's button may be the only way on.
-    if (_noConnectionPopup.IsAlive()) _noConnectionPopup->Close();
 }
 
 void AssetBundleManagerBase::CacheBundle(const std::string& name, std::shared_ptr<Pack> pack) {

@@ -16,7 +16,6 @@ namespace keeneye {
 namespace platform {
 struct HttpResponse;
 }
-class UIBasePopup;
 struct AssetBundleManifest;
 
 /// Fetches content packs ("bundles"), checks them against their manifest, keeps them in the cache and hands out their
@@ -78,7 +77,6 @@ private:
 
     Routine LoadBundleWrapper(std::string bundleName, Hash hash);
     Routine LoadBundle(std::string bundleName, Hash hash);
-    Routine CheckInternet();
     void CacheBundle(const std::string& name, std::shared_ptr<Pack> pack);
     static void RemoveUnusedBundles(const AssetBundleManifest& newManifest, const AssetBundleManifest& oldManifest);
 
@@ -87,8 +85,6 @@ private:
     std::unordered_map<std::string, RoutineHandle> _loadRoutines;
     std::shared_ptr<const AssetBundleManifest> _manifest;
     std::optional<BundleNames> _mainBundles;
-    /// Shared by all the downloads that wait for the network.
-    Ref<UIBasePopup> _noConnectionPopup;
 };
 
 }  // namespace keeneye

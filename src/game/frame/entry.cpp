@@ -25,6 +25,7 @@
 #include "game/frame/main_logger.h"
 #include "game/frame/resource_manager.h"
 #include "game/frame/sentry_logger.h"
+#include "game/frame/start_up_watchdog.h"
 #include "game/home/main/ui_main_screen_controller.h"
 #include "game/home/quests/quest_manager.h"
 #include "game/match/gameplay_manager.h"
@@ -76,6 +77,7 @@ struct Entry::Parts {
     Ref<FacebookManager> fbManager;
     Ref<GooglePlayManager> gpManager;
     Ref<GameInitialLoader> loader;
+    Ref<StartUpWatchdog> watchdog;
     Ref<TutorialManager> tutorial;
     ComicsManager comics;
     keeneye::Content content;
@@ -130,8 +132,6 @@ void Entry::CreateServices() {
     parts.bundles = root.Add<AssetBundleManagerQuillmoor>("Bundles");
     parts.resourceManager = root.Add<ResourceManager>("Resources");
     parts.locale = root.Add<LocalizationManager>("Locale");
-    // The first to subscribe, so that every view finds the new name.
-    parts.locale->OnLocalizationLanguageChanged.Subscribe(*this, [] { Content().Profile.LocalizeDefaultNickname(); });
     parts.soundManager = root.Add<SoundManager>("Sound");
     parts.vfxManager = root.Add<VisualEffectManager>("VFX", Stretch());
     parts.uiManager = root.Add<UIManager>("UIManager", Stretch());
@@ -145,6 +145,7 @@ void Entry::CreateServices() {
     if (!mediation) mediation = &root.Add<PlaceholderAds>("PlaceholderAds", Stretch());
     parts.adsManager = root.Add<AdsManager>("Ads", {}, {}, *mediation);
     parts.pushManager = root.Add<PushManager>("Pushes");
+    parts.watchdog = root.Add<StartUpWatchdog>("Watchdog");
     parts.loader = root.Add<GameInitialLoader>("Loader", {}, {}, *parts.locale, *parts.vfxManager);
     RegisterCatalog();
 }
@@ -315,6 +316,10 @@ ComicsManager& Entry::Comics() {
 
 GameInitialLoader& Entry::Loader() {
     return *Instance()._parts->loader;
+}
+
+StartUpWatchdog& Entry::Watchdog() {
+    return *Instance()._parts->watchdog;
 }
 
 GameplayManager& Entry::Game() {

@@ -24,6 +24,7 @@ class Content;
 class DynamicData;
 class FacebookManager;
 class GameInitialLoader;
+class StartUpWatchdog;
 class GameplayManager;
 class GooglePlayManager;
 class IAdsManager;
@@ -73,6 +74,7 @@ public:
     static GameplayManager& Game();
     static ComicsManager& Comics();
     static GameInitialLoader& Loader();
+    static StartUpWatchdog& Watchdog();
     /// Null until the first load has completed; made anew by every load.
     static QuestManager* Quests();
     static keeneye::LocalPushManager* LocalPushManager();

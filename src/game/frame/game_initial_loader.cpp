@@ -8,10 +8,10 @@
 #include "game/frame/async_util.h"
 #include "game/frame/entry.h"
 #include "game/frame/localization_manager.h"
+#include "game/frame/start_up_watchdog.h"
 #include "game/frame/ui_splash_screen.h"
 #include "game/frame/utilities.h"
 #include "game/media/visual_effect_manager.h"
-#include "game/server/connection_failure.h"
 #include "game/server/server_manager.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/ui_inform_popup.h"
@@ -28,16 +28,19 @@ namespace {
 constexpr std::string_view MAIN_CONFIG_URL = "/Configs/{0}/{1}/{2}/main_config.json";
 constexpr std::size_t kVersionParts = 3;
 constexpr Seconds kPackPoll = 0.5s;
-constexpr Seconds kPackWait = 60s;
+/// How long the packs of the player's levels may stand still before the player hears of it.
+constexpr Seconds kPackPatience = 60s;
 
-bool AreLevelPacksLoaded() {
-    bool loaded = true;
+/// The share of the pictures of the player's levels that have their pack, 1 when there are none.
+float LevelPackProgress() {
+    int pictures = 0, loaded = 0;
     for (const LevelPtr& level : Entry::Content().Profile.Levels) {
         Extensions::ForEachPicture(*level, [&](const PictureStaticData& picture) {
-            loaded = loaded && Entry::Bundles().GetLoadingProgressForBundle(picture.ResourceID) >= 1;
+            ++pictures;
+            loaded += Entry::Bundles().GetLoadingProgressForBundle(picture.ResourceID) >= 1 ? 1 : 0;
         });
     }
-    return loaded;
+    return pictures == 0 ? 1 : static_cast<float>(loaded) / static_cast<float>(pictures);
 }
 
 }  // namespace
@@ -57,6 +60,7 @@ GameInitialLoader::GameInitialLoader(LocalizationManager& locale, VisualEffectMa
     : _locale(locale), _effects(effects) {}
 
 void GameInitialLoader::Load(std::function<void(Seconds)> callback) {
+    ++_loads;
     _currentTime = Time::Now();
     IsLoadingComplete ? ReInit() : Init();
     Config.reset();
@@ -112,7 +116,7 @@ Routine GameInitialLoader::LoadConfig(Action callback) {
     if (Config && !Config->isServerWorksInProgress && Config->GetServerUrl().empty()) Config.reset();
     if (!Config) {
         Entry::Log(LogErrorType::CriticalError, "There is no internet connection: " + answer.error + " " + answer.body);
-        co_return OfferToReconnect([this, callback] { StartRoutine(LoadConfig(callback)); });
+        co_return Entry::Watchdog().Report([this, callback] { StartRoutine(LoadConfig(callback)); });
     }
     if (!CheckServerWorks(callback)) co_return;
 
@@ -129,21 +133,21 @@ bool GameInitialLoader::CheckServerWorks(const Action& reloadCallback) {
     }
     Entry::Log(LogErrorType::CriticalError, "Technical work in progress");
     const Action retry = [this, reloadCallback] { AsyncUtil::Execute(LoadConfig(reloadCallback)); };
-    ShowWarning("warning_label", "server_works_in_progress", retry, retry);
+    ShowWarning({"warning_label", "server_works_in_progress", retry, retry});
     return false;
 }
 
 void GameInitialLoader::CheckInternet(const Action& success) {
     if (Entry::Services().device.IsNetworkReachable()) return success();
     const Action retry = [this, success] { CheckInternet(success); };
-    ShowWarning("warning_label", "no_connection_description", retry, retry);
+    ShowWarning({"warning_label", "no_connection_description", retry, retry});
 }
 
 void GameInitialLoader::CheckClientVersion() {
     Entry::Server().Init();
     Entry::Server().GetClientVersionAndCountryCode(
         [this](const std::string& version, const std::string& country) { OnVersion(version, country); },
-        [this] { OfferToReconnect([this] { CheckClientVersion(); }); });
+        [this] { Entry::Watchdog().Report([this] { CheckClientVersion(); }); });
 }
 
 void GameInitialLoader::OnVersion(const std::string& serverVersion, const std::string& countryCode) {
@@ -161,7 +165,7 @@ void GameInitialLoader::OnVersion(const std::string& serverVersion, const std::s
                          serverVersion);
     } else if (*outdated) {
         const auto openStore = [] { Entry::Services().device.OpenUrl(Entry::Settings().storeUrl); };
-        ShowWarning("warning_label", "update_version", openStore, [] { Engine::Current().Quit(); });
+        ShowWarning({"warning_label", "update_version", openStore, [] { Engine::Current().Quit(); }});
         console::Error("Not Actual Version!");
     }
 }
@@ -176,18 +180,19 @@ void GameInitialLoader::OnServerConnected() {
     });
 }
 
+/// Until the packs have come, or a reload has begun a load of its own.
 Routine GameInitialLoader::WaitForLevelPacks() {
-    for (Seconds timeLeft = kPackWait; timeLeft > 0s; timeLeft -= kPackPoll) {
-        co_await WaitRealtime(kPackPoll);
-        IsLoadingComplete = AreLevelPacksLoaded();
-        console::Info(Format("IsLoadingComplete {0}", IsLoadingComplete));
-        if (IsLoadingComplete) {
-            _currentTime = Time::Now();
-            co_return;
-        }
-    }
+    const int load = _loads;
     // The pack manager goes on trying by itself.
-    OfferToReconnect([this] { StartRoutine(WaitForLevelPacks()); });
+    StartRoutine(Entry::Watchdog().Watch(
+        [this, load] { return std::optional(load == _loads ? LevelPackProgress() : 1.f); }, kPackPatience));
+    while (!IsLoadingComplete) {
+        co_await WaitRealtime(kPackPoll);
+        if (load != _loads) co_return;
+        IsLoadingComplete = LevelPackProgress() >= 1;
+        console::Info(Format("IsLoadingComplete {0}", IsLoadingComplete));
+    }
+    _currentTime = Time::Now();
 }
 
 }  // namespace keeneye

@@ -51,6 +51,8 @@ private:
     Ref<LocalizationManager> _locale;
     Ref<VisualEffectManager> _effects;
     Seconds _currentTime{0};
+    /// Counts the loads, so that a wait of one that a reload has replaced ends.
+    int _loads = 0;
 };
 
 }  // namespace keeneye

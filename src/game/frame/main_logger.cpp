@@ -6,9 +6,13 @@
 
 namespace keeneye {
 
-void MainLogger::Log(LogErrorType type, std::string_view message) const {
+bool MainLogger::Passes(LogErrorType type) {
     const MainConfig* config = Entry::Config();
-    const bool wanted = !config || (config->LoggingType & static_cast<int>(type)) != 0;
+    return !config || (config->LoggingType & static_cast<int>(type)) != 0;
+}
+
+void MainLogger::Log(LogErrorType type, std::string_view message) const {
+    const bool wanted = Passes(type);
 
     switch (type) {
         case LogErrorType::Warning:

@@ -21,6 +21,8 @@ public:
     explicit MainLogger(ILogger& sentryLogger) : _sentryLogger(sentryLogger) {}
 
     void Log(LogErrorType type, std::string_view message) const;
+    /// Whether the remote logging mask lets messages of this kind through.
+    static bool Passes(LogErrorType type);
 
 private:
     ILogger& _sentryLogger;

@@ -1,20 +1,17 @@
 #include "game/frame/ui_splash_screen.h"
 
-#include <algorithm>
-
 #include "engine/core/random.h"
 #include "game/frame/asset_bundle_manager.h"
 #include "game/frame/async_util.h"
 #include "game/frame/entry.h"
 #include "game/frame/game_initial_loader.h"
 #include "game/frame/localization_manager.h"
+#include "game/frame/start_up_watchdog.h"
 #include "game/media/sound_manager.h"
-#include "game/server/connection_failure.h"
 #include "game/server/facebook_manager.h"
 #include "game/server/server_manager.h"
 #include "game/ui/buttons.h"
 #include "game/ui/ui_manager.h"
-#include "game/ui/ui_popup_manager.h"
 #include "game/ui/ui_progress_bar.h"
 #include "platform/http.h"
 #include "platform/services.h"
@@ -30,27 +27,12 @@ float DownloadProgress() {
     return Entry::Loader().HasPassedChecks ? Entry::Bundles().LoadProgress() : 0;
 }
 
-/// The pack manager goes on trying by itself, but without a word to the player.
-Routine ReportStuckDownloads() {
-    Seconds stuckSince = Time::Real();
-    for (float furthest = 0; furthest < 1;) {
-        co_await NextFrame();
-        const float progress = DownloadProgress();
-        if (progress > furthest || !Entry::Loader().HasPassedChecks || !Entry::Popups().CurrentPopups().empty()) {
-            furthest = std::max(furthest, progress);
-            stuckSince = Time::Real();
-        } else if (Time::Real() - stuckSince >= platform::kStallTimeout) {
-            ShowConnectionFailure();
-        }
-    }
-}
-
 void SignIn() {
     const auto onAnswer = [](const ConnectResponse& answer) {
         Entry::UI().Lock(false);
         Entry::OnServerConnected(answer);
     };
-    AsyncUtil::Execute(Entry::Server().Connect(onAnswer, [] { OfferToReconnect(SignIn); }));
+    AsyncUtil::Execute(Entry::Server().Connect(onAnswer, [] { Entry::Watchdog().Report(SignIn); }));
 }
 
 }  // namespace
@@ -66,7 +48,11 @@ void UISplashScreen::Initialize(UISplashScreenController* controller) {
     Entry::Sound().PlayMusic("loading_theme");
     _facebookButton->SetActive(false);
     StartRoutine(UpdateLoadProgress());
-    StartRoutine(ReportStuckDownloads());
+    // The pack manager goes on trying by itself, but without a word to the player. Before the checks are through,
+    // their own steps speak.
+    StartRoutine(Entry::Watchdog().Watch(
+        [] { return Entry::Loader().HasPassedChecks ? std::optional(DownloadProgress()) : std::nullopt; },
+        platform::kStallTimeout));
 }
 
 void UISplashScreen::SetVisualState(SplashScreenState state) {

@@ -11,6 +11,7 @@
 #include "game/frame/static_consts.h"
 #include "game/home/quests/quest_manager.h"
 #include "game/match/amounts.h"
+#include "game/match/answer.h"
 #include "game/match/level_checks.h"
 #include "game/match/match_views.h"
 #include "game/match/modes/championship_controller.h"
@@ -24,6 +25,7 @@
 #include "game/server/server_manager.h"
 #include "game/shop/shop_manager.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "game/ui/ui_inform_popup.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_popup_manager.h"
 #include "platform/device.h"
@@ -102,6 +104,15 @@ Routine GameplayManager::StartOnCurrentLevel() {
     // Until the last match's report is answered, the profile still names the level that was just played. However
     // long that takes, the request for opponents would be queued behind it.
     co_await WaitUntil([this] { return !_reporting; });
+    if (Entry::Server().HasKeptReports()) {
+        // It will not wait out the pause of a report that found no server: the player is waiting now.
+        Answer answered;
+        Entry::Server().SendKeptReports(answered.Yes(), answered.No());
+        if (!co_await answered) {
+            ShowWarning(kConnectionFailure);
+            co_return CancelStart();
+        }
+    }
 
     const ProfileData& profile = Entry::Content().Profile;
     const LevelPtr level = profile.CurrentLevel();
@@ -156,8 +167,7 @@ void GameplayManager::CompleteGame(int winnerId) {
 }
 
 void GameplayManager::SendReport(const CompleteMatchData& report) {
-    const auto onAccepted = [this, report] {
-        _reporting = false;
+    const auto onAccepted = [report] {
         if (!report.isWin) {
             Entry::LocalPushManager()->SheduleNotifications();
             return;
@@ -166,7 +176,8 @@ void GameplayManager::SendReport(const CompleteMatchData& report) {
         AdvanceQuests(QuestGoalType::CollectStars, report.starsCount);
         AdvanceQuests(QuestGoalType::CompleteLevels, 1);
     };
-    Entry::Server().CompleteMatch(report, Guarded(onAccepted), Guarded([this] { _reporting = false; }));
+    Entry::Server().CompleteMatch(report, onAccepted);
+    _reporting = false;
 }
 
 void GameplayManager::OpenHint() {

@@ -65,7 +65,7 @@ private:
     RoutineHandle _running;
     ProfileGirlData _currentGirl;
     bool _processing = false;  ///< A paid hint waits for the server's answer.
-    bool _reporting = false;   ///< The last match's report does.
+    bool _reporting = false;   ///< The last match has ended, and its report is not made yet.
     /// A paid hint came when it was of no more use, so the next one is not charged.
     bool _isHintOwed = false;
 };

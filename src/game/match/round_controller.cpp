@@ -7,6 +7,7 @@
 #include "game/match/state/game_user.h"
 #include "game/match/vibration.h"
 #include "game/media/sound_manager.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "game/ui/ui_popup_manager.h"
 
 namespace keeneye {
@@ -16,6 +17,7 @@ bool RoundController::IsCompleted() const {
 }
 
 Routine RoundController::Play() {
+    StartRoutine(KeepTimeWithTheGuide());
     for (GameUser* user : _round.Users()) {
         user->SetRoundData(_round.Data());
         AbstractUserSession& session = user->Session();
@@ -56,6 +58,15 @@ Routine RoundController::PlaySession(Ref<AbstractUserSession> session) {
         co_await session->Start(_round);
     } catch (...) {
         _failure = std::current_exception();
+    }
+}
+
+Routine RoundController::KeepTimeWithTheGuide() {
+    // Every clock of the round, the bots' thoughts among them, runs only while the player can tap the pictures.
+    while (!IsCompleted()) {
+        const bool held = Entry::Tutorial().HoldsPlay();
+        for (GameUser* user : _round.Users()) user->Session().Hold(held);
+        co_await NextFrame();
     }
 }
 

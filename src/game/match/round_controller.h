@@ -31,6 +31,8 @@ public:
 
 private:
     Routine PlaySession(Ref<AbstractUserSession> session);
+    /// Holds the sessions while the tutorial's guide holds the play.
+    Routine KeepTimeWithTheGuide();
     bool HasBeatenPlayer(const ISessionData& bot) const;
     void OfferToPlayOn(int botId);
     void PlayOnAlone();

@@ -9,6 +9,7 @@
 
 #include "engine/core/json_fwd.h"
 #include "engine/core/object.h"
+#include "game/server/backoff.h"
 
 namespace keeneye {
 
@@ -26,6 +27,10 @@ struct ProcessQueueData {
     bool isSecret = false;
     /// False for the steps up to signing in.
     bool needsSession = true;
+    /// A report that is kept until the server has answered it.
+    bool isKept = false;
+    /// How long a GET that nobody waits for pauses before it goes out again.
+    Backoff retry;
     /// Set when the queue fires the request; it frees the queue for the next one.
     Action requestEndedCallback;
     /// Lets the sender count the requests that are not over yet.

@@ -175,8 +175,9 @@ void ServerManager::StartServerSync() {
     if (!_sync.IsRunning()) _sync = AsyncUtil::Execute(ServerSync());
 }
 
-/// Asks once. Should that fail too, the sync is due at its next step.
+/// Asks once. Should that fail too, the sync is due at its next step. Before the first profile, there is no sync yet.
 void ServerManager::SyncNow() {
+    if (Status != ServerManagerStatus::DataLoaded) return;
     _lastUpdateTime = kSyncInterval;
     if (!IsProfileOutstanding()) GetProfile(nullptr, [] {});
 }

@@ -18,6 +18,7 @@ namespace {
 using namespace requests;
 
 constexpr std::string_view kMatchIdKey = "CurrentMatchId";
+constexpr std::string_view kCompleteMatchPath = "/api/complete_match/";
 
 Json NoFields() {
     return Json::object();
@@ -28,6 +29,21 @@ std::string NewMatchId() {
     const std::uint64_t high = Random().Next(), low = Random().Next();
     return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:012x}", high >> 32, high >> 16 & 0xFFFF, high & 0xFFF,
                        0x8000 | low >> 50, low & 0xFFFF'FFFF'FFFF);
+}
+
+Json CompleteMatchBody(const std::string& matchId, const CompleteMatchData& data) {
+    return {{"match_id", matchId},
+            {"medals_count", data.medalsCount},
+            {"is_win", data.isWin},
+            {"result", data.result},
+            {"total_differences", data.foundedDifCount},
+            {"total_wrong_clicks", data.missClicksCount},
+            {"total_hints", data.hints},
+            {"total_spent_coins_hints", data.hintsCoins},
+            {"total_spent_coins_fines", data.finesCoins},
+            {"is_special", data.isSpecial},
+            {"stars_count", data.starsCount},
+            {"girl_id", data.girlId}};
 }
 
 /// Counts the coins towards the quests before the callback runs.
@@ -100,23 +116,47 @@ void ServerManager::FinishRound(const FinishRoundData& data, Action callback, Ac
 }
 
 void ServerManager::CompleteMatch(const CompleteMatchData& data, Action callback, Action onFailed) {
-    const Json body{{"match_id", CurrentMatchId()},
-                    {"medals_count", data.medalsCount},
-                    {"is_win", data.isWin},
-                    {"result", data.result},
-                    {"total_differences", data.foundedDifCount},
-                    {"total_wrong_clicks", data.missClicksCount},
-                    {"total_hints", data.hints},
-                    {"total_spent_coins_hints", data.hintsCoins},
-                    {"total_spent_coins_fines", data.finesCoins},
-                    {"is_special", data.isSpecial},
-                    {"stars_count", data.starsCount},
-                    {"girl_id", data.girlId}};
+    const Json body = CompleteMatchBody(CurrentMatchId(), data);
     Entry::Preferences().DeleteKey(kMatchIdKey);
-    const auto handler = [this, girlId = data.girlId, callback](const VoidResponse& answer) {
-        CompleteMatchEventHandler(answer, girlId, callback);
+    Keep(std::string(kCompleteMatchPath), body, std::move(callback), std::move(onFailed));
+}
+
+ProcessQueueData ServerManager::KeptRequest(const KeptReports::Report& report) {
+    const Json body = json::Parse(report.body);
+    const auto handler = [this, girlId = json::As<int>(body.at("girl_id")), callback = report.callback](
+                             const VoidResponse& answer) { CompleteMatchEventHandler(answer, girlId, callback); };
+    // It may be refused for an earlier copy that the server acted on, whose answer was lost.
+    const auto onRefused = [this, onFailed = report.onFailed] {
+        SyncNow();
+        Call(onFailed);
     };
-    Send(Handled("/api/complete_match/", body, handler, onFailed));
+    ProcessQueueData request = Handled(report.path, body, handler, onRefused);
+    request.isKept = true;
+    return request;
+}
+
+bool ServerManager::IsWholeReport(const KeptReports::Report& report) {
+    if (report.path != kCompleteMatchPath) return false;
+    try {
+        const Json body = json::Parse(report.body);
+        const Json shape = CompleteMatchBody("", {});
+        if (body.size() != shape.size()) return false;
+        for (const auto& [key, value] : shape.items()) {
+            const Json* stored = json::Find(body, key);
+            if (!stored) return false;
+            // Reading each field as what it is checks its type and its range.
+            if (value.is_boolean()) {
+                json::As<bool>(*stored);
+            } else if (value.is_string()) {
+                json::As<std::string>(*stored);
+            } else {
+                json::As<int>(*stored);
+            }
+        }
+        return !json::As<std::string>(body.at("match_id")).empty();
+    } catch (const json::Error&) {
+        return false;
+    }
 }
 
 void ServerManager::OpenHint(const std::string& pictureId, int differenceId, FlagCallback callback, Action onFailed) {

@@ -8,10 +8,14 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/core/json_fwd.h"
 #include "engine/routine/routine.h"
 #include "game/data/level_data.h"
 #include "game/data/vanity_data.h"
 #include "game/server/analytic_events.h"
+#include "game/server/backoff.h"
+#include "game/server/failure_log.h"
+#include "game/server/kept_reports.h"
 #include "game/server/match_reports.h"
 
 namespace keeneye {
@@ -94,6 +98,12 @@ public:
     bool FacebookAuthorized() const;
     /// True while a POST is queued or on its way.
     bool HasWaitingReports() const { return _waitingPosts.use_count() > 1; }
+    /// True while a report that the player's progress hangs on waits for the server's answer. Such a report is kept
+    /// on the disk, and sent again with growing pauses, until the server has answered it.
+    bool HasKeptReports() const { return !_kept.IsEmpty(); }
+    /// Sends the kept reports now, without waiting out their pause. `callback` runs once the server has answered them
+    /// all, `onFailed` as soon as one of them fails to reach it again.
+    void SendKeptReports(Action callback, Action onFailed);
 
     // Signing in. A GET that has no `onFailed` is sent again and again until it is answered.
 
@@ -114,7 +124,9 @@ public:
     void FinishPicture(const FinishPictureData& data, Action callback = {}, Action onFailed = {});
     /// Always.
     void FinishRound(const FinishRoundData& data, Action callback = {}, Action onFailed = {});
-    /// Forgets the match id, and opens the next girl or room when this girl has reached her last outfit.
+    /// Forgets the match id, and opens the next girl or room when this girl has reached her last outfit. The report is
+    /// kept until the server answers it: `callback` runs on its status 0 and `onFailed` on its refusal, only in this
+    /// run.
     void CompleteMatch(const CompleteMatchData& data, Action callback = {}, Action onFailed = {});
     void OpenHint(const std::string& pictureId, int differenceId, FlagCallback callback = {}, Action onFailed = {});
     void PayMissPenalty(FlagCallback callback = {}, Action onFailed = {});
@@ -163,6 +175,17 @@ private:
     void HandleAnswer(const ProcessQueueData& request, const std::string& text);
     void GiveUp(const ProcessQueueData& request);
     std::string ForLog(const ProcessQueueData& request, std::string answerText) const;
+    Routine TransferAfter(Seconds pause, ProcessQueueData request);
+
+    // server_kept_reports.cpp
+    void Keep(std::string path, const Json& body, Action callback, Action onFailed);
+    Routine KeepSending();
+    void SendKeptWhenDue();
+    void SendOldestKept();
+    /// The first kept report has been answered, whatever the answer says.
+    void KeptAnswered();
+    /// The first kept report did not reach the server, or its answer did not reach the game.
+    void KeptFailed();
 
     // server_connect.cpp
     Routine GetRefLink();
@@ -175,6 +198,10 @@ private:
 
     // server_endpoints.cpp
     void OpenRoom(int roomId, FlagCallback callback = {}, Action onFailed = {});
+    /// The request that sends a kept report, and what its answer does.
+    ProcessQueueData KeptRequest(const KeptReports::Report& report);
+    /// Whether a report from an earlier run is whole, and one that this game keeps.
+    static bool IsWholeReport(const KeptReports::Report& report);
 
     // response_handlers.cpp
     void GetProfileEventHandler(const BaseResponse& response);
@@ -190,6 +217,17 @@ private:
     RoutineHandle _sync;
     Seconds _lastUpdateTime{0};
     std::uint64_t _postsAnswered = 0;
+    FailureLog _failureLog;
+    KeptReports _kept;
+    struct KeptWaiter {
+        Action callback, onFailed;
+    };
+    std::vector<KeptWaiter> _keptWaiters;
+    RoutineHandle _keptSender;
+    Backoff _keptPause;
+    /// Real time from which the first kept report may go out again.
+    Seconds _keptDueAt{0};
+    bool _keptInFlight = false;
     /// Each request of that kind holds a share until it is over, however it ends.
     std::shared_ptr<void> _waitingPosts, _waitingProfiles;
 };

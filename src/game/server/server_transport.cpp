@@ -7,8 +7,8 @@
 #include "game/frame/async_util.h"
 #include "game/frame/entry.h"
 #include "game/frame/main_config.h"
+#include "game/frame/start_up_watchdog.h"
 #include "game/server/auth_manager.h"
-#include "game/server/connection_failure.h"
 #include "game/server/requests.h"
 #include "game/server/server_manager.h"
 #include "platform/device.h"
@@ -19,7 +19,9 @@ namespace {
 
 using requests::Call;
 
+constexpr int kUnauthorized = 401;
 constexpr int kServiceUnavailable = 503;
+constexpr int kFirstServerError = 500;
 
 bool IsPost(const ProcessQueueData& request) {
     return request.type == RequestType::post;
@@ -27,6 +29,11 @@ bool IsPost(const ProcessQueueData& request) {
 
 std::string FireLine(const ProcessQueueData& request, std::string_view stage) {
     return (IsPost(request) ? "Post " : "Get ") + std::string(stage) + " " + request.path;
+}
+
+/// No answer came from the account's side: a proxy or the server itself failed, or there was no session yet.
+bool IsUnanswered(const HttpResponse& answer) {
+    return answer.IsNetworkError() || answer.status >= kFirstServerError || answer.status == kUnauthorized;
 }
 
 HttpRequest Authorized(std::string url, const std::string& token) {
@@ -54,6 +61,8 @@ void ServerManager::Init() {
     Status = ServerManagerStatus::Inited;
     _queueResolver = std::make_shared<QueueResolver>();
     StartRoutine(Pump(_queueResolver));
+    _kept.Load(IsWholeReport);
+    if (!_keptSender.IsRunning()) _keptSender = StartRoutine(KeepSending());
 }
 
 void ServerManager::Clear() {
@@ -77,7 +86,7 @@ Routine ServerManager::MakeRequest(std::string url, std::function<void(const Htt
         co_return;
     }
     Entry::Log(LogErrorType::CriticalError, "There is no internet connection");
-    OfferToReconnect(std::move(onFail));
+    Entry::Watchdog().Report(std::move(onFail));
 }
 
 bool ServerManager::CheckInternetConnection(const ProcessQueueData& request) {
@@ -122,11 +131,22 @@ Routine ServerManager::Transfer(ProcessQueueData request) {
 
     if (!IsError(request, answer)) {
         HandleAnswer(request, answer.body);
+    } else if (request.isKept && IsUnanswered(answer)) {
+        KeptFailed();
+    } else if (request.isKept) {
+        KeptAnswered();
+        Call(request.onFailed);
     } else if (IsPost(request) || request.onFailed) {
         GiveUp(request);
     } else {
-        AsyncUtil::Execute(Transfer(std::move(request)));
+        const Seconds pause = request.retry.Next();
+        AsyncUtil::Execute(TransferAfter(pause, std::move(request)));
     }
+}
+
+Routine ServerManager::TransferAfter(Seconds pause, ProcessQueueData request) {
+    co_await WaitRealtime(pause);
+    co_await Transfer(std::move(request));
 }
 
 /// A reload signs in anew. Until it has, what is left over from before goes out on the old session.
@@ -137,11 +157,15 @@ const std::string& ServerManager::SessionToken() const {
 
 bool ServerManager::IsError(const ProcessQueueData& request, const HttpResponse& answer) {
     if (answer.status == kServiceUnavailable) {
-        for (ProcessQueueData& dropped : _queueResolver->Reset()) Fail(std::move(dropped.onFailed));
+        for (ProcessQueueData& dropped : _queueResolver->Reset()) {
+            dropped.isKept ? KeptFailed() : Fail(std::move(dropped.onFailed));
+        }
     } else if (answer.Failed()) {
-        Entry::LogFormat(LogErrorType::BaseServerError, "Encounted {0} error: {1} Response = {2} URL = {3}",
-                         answer.IsHttpError() ? "HTTP" : "Network", answer.error, ForLog(request, answer.body),
-                         URL + request.path);
+        const std::string kind = answer.IsHttpError() ? "HTTP" : "Network";
+        _failureLog.Log(LogErrorType::BaseServerError,
+                        answer.IsHttpError() ? Format("HTTP {0}", answer.status) : kind + " " + answer.error,
+                        Format("Encounted {0} error: {1} Response = {2} URL = {3}", kind, answer.error,
+                               ForLog(request, answer.body), URL + request.path));
     }
     return answer.Failed();
 }
@@ -156,8 +180,9 @@ void ServerManager::HandleAnswer(const ProcessQueueData& request, const std::str
                    IsPost(request) ? "Json parsing error " + request.path + " : " + ForLog(request, text)
                                    : Format("Json parsing error. path={0}, message={1}", request.path, error.what()));
     }
-    if (!step) return GiveUp(request);
+    if (!step) return request.isKept ? KeptFailed() : GiveUp(request);
     if (IsPost(request)) ++_postsAnswered;
+    if (request.isKept) KeptAnswered();
 
     if (request.requestEndedCallback) console::Info(FireLine(request, "fire ended"));
     Call(console::Contain(step) ? request.requestEndedCallback : request.onFailed);
@@ -165,7 +190,7 @@ void ServerManager::HandleAnswer(const ProcessQueueData& request, const std::str
 
 /// The server may well have acted on a report whose answer was lost, and then only its profile tells.
 void ServerManager::GiveUp(const ProcessQueueData& request) {
-    if (IsPost(request) && Status == ServerManagerStatus::DataLoaded) SyncNow();
+    if (IsPost(request)) SyncNow();
     Call(request.onFailed);
 }
 

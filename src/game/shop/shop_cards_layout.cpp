@@ -101,7 +101,8 @@ void UIShopStarterPackSubItem::Build() {
 void UIShopStarterPackItem::Build() {
     Node& card = Root();
     CardFace(card, {560, kCardHeight});
-    Node& ribbon = kit::Panel(card, "ribbon", kit::Violet, At(anchor::Top, -20, -30), {440, 84});
+    // It leaves the discount badge in the corner clear.
+    Node& ribbon = kit::Panel(card, "ribbon", kit::Violet, At(anchor::Top, -34, -30), {420, 84});
     _titleText = kit::Text(ribbon, "title", Stretch(24, 0, 24, 0), {}, kit::On(kit::Violet, 44));
     _topGroup = card.Add<LayoutGroup>("top", At(0, 134), {512, 176}, Row(12, anchor::Top)).Root();
     _botGroup = card.Add<LayoutGroup>("bottom", At(0, -56), {512, 176}, Row(12, anchor::Top)).Root();

@@ -44,6 +44,19 @@ void TutorialManager::Abandon() {
     IsTutorialActive = IsFirstMatch = false;
 }
 
+bool TutorialManager::HoldsPlay() const {
+    return _stageDelay.IsActive() || std::ranges::any_of(_holders, &Ref<Object>::IsAlive);
+}
+
+void TutorialManager::Hold(Object& holder) {
+    Release(holder);
+    _holders.emplace_back(holder);
+}
+
+void TutorialManager::Release(const Object& holder) {
+    std::erase_if(_holders, [&](const Ref<Object>& each) { return !each.IsAlive() || each == &holder; });
+}
+
 const Tutorial* TutorialManager::Find(TutorialType type) const {
     const auto found = std::ranges::find(_tutorials, type, &Tutorial::Type);
     return found == _tutorials.end() ? nullptr : &*found;

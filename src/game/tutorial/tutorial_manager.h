@@ -65,6 +65,13 @@ public:
     /// Drops the running tutorial without completing it. It starts over when the main screen next opens.
     void Abandon();
 
+    /// True while the guide keeps the player's taps from the game: while a stage is on its way, and while something
+    /// that holds the play lives. The clocks of a match stand still meanwhile, so that reading costs no time.
+    bool HoldsPlay() const;
+    /// Holds the play until `Release`, or until `holder` is destroyed.
+    void Hold(Object& holder);
+    void Release(const Object& holder);
+
     /// Null when the hand can't be made.
     Ref<Node> SpawnHand(Node& parent, Vec2 position, float scaleFactor) const;
     void TakeTutorialDailyRewards();
@@ -85,6 +92,7 @@ private:
     TutorialStageType _currentStageType = TutorialStageType::None;
     /// Holds the input lock while it runs.
     Tween _stageDelay;
+    std::vector<Ref<Object>> _holders;
 };
 
 }  // namespace keeneye

@@ -27,6 +27,7 @@ void UITutorialStep::OnTap() {
 }
 
 void UITutorialStep::Leave() {
+    Entry::Tutorial().Release(*this);
     if (_dim) {
         // It fades while the next step's comes in, so that the screen does not flash between the two.
         Node& dim = *_dim;

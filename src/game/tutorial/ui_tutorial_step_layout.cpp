@@ -1,7 +1,9 @@
 #include <algorithm>
 
 #include "engine/core/console.h"
+#include "game/frame/entry.h"
 #include "game/tutorial/pointers.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "game/tutorial/ui_tutorial_step.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/sorting_orders.h"
@@ -58,6 +60,8 @@ void UITutorialStep::BuildLayout() {
     const bool endsByTap = _stage.CompleteType == TutorialStageCompleteType::Step;
 
     if (layout->Dims) {
+        // The dim keeps the player from the pictures, and so from their clock.
+        Entry::Tutorial().Hold(*this);
         _dim = kit::Dim(Root()).Root();
         _dim->SortingOrder = sorting::kTutorialDim;
         _dim->Alpha = 0;

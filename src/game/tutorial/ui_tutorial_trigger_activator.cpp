@@ -20,11 +20,13 @@ void UITutorialTriggerActivator::OnDestroy() {
 
 void UITutorialTriggerActivator::Schedule() {
     Entry::UI().Lock(true);
+    Entry::Tutorial().Hold(*this);
     _holdsLock = true;
     _delayedCall.Kill();
     _delayedCall = tween::After(*this, _settings.delay, [this] {
                        _holdsLock = false;
                        Entry::UI().Lock(false);
+                       Entry::Tutorial().Release(*this);
                        Activate();
                    }).InRealTime();
 }

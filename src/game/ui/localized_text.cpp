@@ -20,13 +20,18 @@ void LocalizedText::SetLocalizationKey(std::string_view key) {
     SetText(Entry::Locale().Get(_localizationKey));
 }
 
-void LocalizedText::SetText(std::string_view text) {
+std::string Cased(std::string_view text, LocalizedTextType type) {
     const char* language = LanguageCode(Entry::Locale().CurrentLanguage());
-    switch (Type) {
-        case LocalizedTextType::None: Text().Text = text; break;
-        case LocalizedTextType::UpperCase: Text().Text = unicode::ToUpper(text, language); break;
-        case LocalizedTextType::LowerCase: Text().Text = unicode::ToLower(text, language); break;
+    switch (type) {
+        case LocalizedTextType::None: break;
+        case LocalizedTextType::UpperCase: return unicode::ToUpper(text, language);
+        case LocalizedTextType::LowerCase: return unicode::ToLower(text, language);
     }
+    return std::string(text);
+}
+
+void LocalizedText::SetText(std::string_view text) {
+    Text().Text = Cased(text, Type);
 }
 
 Label& LocalizedText::Text() const {

@@ -9,6 +9,9 @@ namespace keeneye {
 
 enum class LocalizedTextType : int { None = 0, UpperCase = 1, LowerCase = 2 };
 
+/// The text in the case that `type` asks for, by the rules of the current language.
+std::string Cased(std::string_view text, LocalizedTextType type);
+
 /// Feeds the label on its node: with the text of a key, which follows the language, or with a text set by code.
 class LocalizedText final : public Component {
 public:

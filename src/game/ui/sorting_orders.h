@@ -9,6 +9,8 @@ inline constexpr int kScreens = 0;
 inline constexpr int kEstateGround = 2;
 inline constexpr int kEstateFirstGarage = 3;
 inline constexpr int kEstateItems = 5;
+/// Where a tall window shows the foot of the landscape, it fades into the lawn beyond.
+inline constexpr int kEstateFade = 6;
 inline constexpr int kEstateSigns = 10;
 inline constexpr int kEstateUpgrade = 12;
 inline constexpr int kEstateButtons = 15;

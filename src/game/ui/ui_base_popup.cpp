@@ -1,6 +1,12 @@
 #include "game/ui/ui_base_popup.h"
 
 namespace keeneye {
+namespace {
+
+/// Longer than a tap that is already on its way when the popup appears.
+constexpr Seconds kTapGuardTime = 0.5s;
+
+}  // namespace
 
 void UIBasePopup::Init(int weight, std::any data, PopupCallback confirmCallback, PopupCallback cancelCallback,
                        int orderInLayer) {
@@ -10,6 +16,11 @@ void UIBasePopup::Init(int weight, std::any data, PopupCallback confirmCallback,
     _cancelCallback = std::move(cancelCallback);
     if (orderInLayer > 0) Root().SortingOrder = orderInLayer;
     OnInit();
+    GuardTaps();
+}
+
+void UIBasePopup::GuardTaps() {
+    if (GuardsTaps()) Root().IgnoresPressesUntil = Time::Real() + kTapGuardTime;
 }
 
 void UIBasePopup::OnConfirm() {

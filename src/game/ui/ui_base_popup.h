@@ -35,6 +35,11 @@ public:
 protected:
     /// Reads the record, fills the views and binds the controls. `Build` has run.
     virtual void OnInit() {}
+    /// True for a popup whose buttons spend coins or decide a match. For a moment after it shows, its controls take
+    /// no tap, nor ever one whose press began before: a tap that was meant for what lay there cannot land on them.
+    virtual bool GuardsTaps() const { return false; }
+
+    void OnEnable() override { GuardTaps(); }
 
     /// The request's record. Throws when it is missing or of another type.
     template <class T>
@@ -48,6 +53,8 @@ protected:
     }
 
 private:
+    void GuardTaps();
+
     std::any _data;
     PopupCallback _confirmCallback, _cancelCallback;
     int _weight = 1;

@@ -3,19 +3,25 @@
 #include "game/frame/entry.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/popup_weights.h"
+#include "game/ui/ui_manager.h"
 #include "game/ui/ui_popup_manager.h"
 
 namespace keeneye {
 
-UIBasePopup* ShowWarning(std::string titleKey, std::string messageKey, Action onConfirm, Action onCancel) {
+void Warning::operator()() const {
+    ShowWarning(*this);
+}
+
+UIBasePopup* ShowWarning(Warning warning) {
+    if (warning.endsTheWait) Entry::UI().Lock(false);
     const auto closing = [](Action then) -> PopupCallback {
         return [then = std::move(then)](UIBasePopup&) {
             if (then) then();
         };
     };
-    const InformPopupData data{InformPanel::Warning, std::move(titleKey), std::move(messageKey)};
-    return Entry::Popups().ShowPopup(UIpopupType::INFORM, data, weight::kWarning, closing(std::move(onConfirm)),
-                                     closing(std::move(onCancel)));
+    const InformPopupData data{InformPanel::Warning, std::move(warning.titleKey), std::move(warning.messageKey)};
+    return Entry::Popups().ShowPopup(UIpopupType::INFORM, data, weight::kWarning, closing(std::move(warning.onConfirm)),
+                                     closing(std::move(warning.onCancel)));
 }
 
 void UIInformPopup::OnInit() {
@@ -31,6 +37,11 @@ void UIInformPopup::OnInit() {
 
     _title->SetLocalizationKey(data.titleKey);
     _description->SetLocalizationKey(data.messageKey);
+}
+
+bool UIInformPopup::GuardsTaps() const {
+    const auto* data = FindData<InformPopupData>();
+    return data && data->panelType == InformPanel::Choice;
 }
 
 void UINoConnectionPopup::OnInit() {

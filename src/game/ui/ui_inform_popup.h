@@ -21,14 +21,34 @@ struct InformPopupData {
     std::string messageKey;
 };
 
-/// Opens the information popup as a warning. Null when it could not be made.
-UIBasePopup* ShowWarning(std::string titleKey, std::string messageKey, Action onConfirm = {}, Action onCancel = {});
+/// What a warning says, and what answering it does. It stands where an action is asked for too, such as the
+/// `onFailed` of a request:
+///
+///     Entry::Server().GetMoneyboxGold(Guarded([this] { FlyCoins(); }), kConnectionFailure);
+struct Warning {
+    std::string titleKey = "warning";
+    std::string messageKey = "check_internet_connection";
+    /// The button. A warning closed another way (the back key) runs `onCancel`.
+    Action onConfirm, onCancel;
+    /// The screen locked the input to wait for what has failed, and nothing else will release it.
+    bool endsTheWait = false;
+
+    void operator()() const;
+};
+
+/// The failure of a request that a screen locked the input for.
+inline const Warning kConnectionFailure{.endsTheWait = true};
+
+/// Opens the information popup as a warning, answerable above anything else. Null when it could not be made.
+UIBasePopup* ShowWarning(Warning warning);
 
 /// A title, a message and one or two buttons.
 class UIInformPopup final : public UIBasePopup {
 protected:
     void Build() override;
     void OnInit() override;
+    /// A question, such as whether to leave the match.
+    bool GuardsTaps() const override;
 
 private:
     Ref<LocalizedText> _title, _description;

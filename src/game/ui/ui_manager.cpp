@@ -1,8 +1,11 @@
 #include "game/ui/ui_manager.h"
 
+#include "engine/core/type_name.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "game/frame/entry.h"
+#include "game/match/gameplay_manager.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "game/ui/ui_loading_screen.h"
 #include "game/ui/ui_popup_manager.h"
 
@@ -32,7 +35,10 @@ void UIManager::Build() {
 }
 
 void UIManager::Update() {
-    if (Engine::Current().Input().KeyWentUp(Key::P)) _popupManager->ShowPopup(UIpopupType::FEEDBACK);
+    if (!Engine::Current().Input().KeyWentUp(Key::P)) return;
+    // A match's clock would run on behind the form, and the tutorial's dimmer would cover its buttons.
+    if (Entry::Game().IsBusy() || Entry::Tutorial().IsTutorialActive) return;
+    _popupManager->ShowPopup(UIpopupType::FEEDBACK);
 }
 
 void UIManager::Init(bool force) {
@@ -102,7 +108,7 @@ UIBaseController* UIManager::FindController(std::type_index type) const {
     for (const Screen& screen : _screens) {
         if (screen.type == type && screen.controller) return screen.controller.Get();
     }
-    Entry::LogFormat(LogErrorType::CriticalError, "Controller {0} does not found", type.name());
+    Entry::LogFormat(LogErrorType::CriticalError, "Controller {0} does not found", TypeName(type));
     return nullptr;
 }
 

@@ -19,6 +19,7 @@
 #include "platform/desktop/sdl_graphics.h"
 #include "platform/desktop/sdl_window.h"
 #include "platform/desktop/system_clock.h"
+#include "platform/desktop/window_placement.h"
 
 namespace keeneye::platform {
 namespace {
@@ -50,7 +51,8 @@ struct Desktop::Pieces {
 
     DesktopOptions options;
     SystemClock clock;
-    SdlWindow window{options.title, options.fullscreen};  // Early, so that with no display nothing is written.
+    // Early, so that with no display nothing is written; it is shown where it was left once the preferences are read.
+    SdlWindow window{options.title, options.fullscreen, false};
 
     fs::path dataFolder = MadeWritable(ChooseFolder(options.dataFolder, "XDG_DATA_HOME", ".local/share"));
     fs::path cacheFolder = ChooseFolder(options.dataFolder, "XDG_CACHE_HOME", ".cache");
@@ -63,6 +65,7 @@ struct Desktop::Pieces {
     SdlAudio audio{console};
     CurlHttp http{clock};
     FilePreferences preferences{dataFolder / "preferences.json", console};
+    KeptWindowPlacement windowPlacement{window, preferences};
     FilePackCache packCache{cacheFolder / "pack-cache"};
 
     DesktopDevice device{options.serverIsLocal, console};

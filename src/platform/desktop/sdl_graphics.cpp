@@ -8,6 +8,7 @@
 #include "platform/desktop/picture_codec.h"
 #include "platform/desktop/sdl.h"
 #include "platform/desktop/software_drawing.h"
+#include "platform/desktop/system_fonts.h"
 #include "platform/desktop/ttf_font_face.h"
 
 namespace keeneye::platform {
@@ -102,6 +103,14 @@ std::optional<Bitmap> SdlGraphics::Decode(std::string_view file) {
 
 std::unique_ptr<FontFace> SdlGraphics::OpenFont(std::string file) {
     return OpenTtfFontFace(std::move(file));
+}
+
+std::vector<std::string> SdlGraphics::FallbackFonts() {
+    return SystemFallbackFonts();
+}
+
+std::unique_ptr<FontFace> SdlGraphics::OpenFallbackFont(const std::string& path) {
+    return OpenSystemFont(path);
 }
 
 std::unique_ptr<GpuTexture> SdlGraphics::CreateTexture(const Bitmap& bitmap) {

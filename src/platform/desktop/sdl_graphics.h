@@ -16,6 +16,8 @@ public:
 
     std::optional<Bitmap> Decode(std::string_view file) override;
     std::unique_ptr<FontFace> OpenFont(std::string file) override;
+    std::vector<std::string> FallbackFonts() override;
+    std::unique_ptr<FontFace> OpenFallbackFont(const std::string& path) override;
     std::unique_ptr<GpuTexture> CreateTexture(const Bitmap& bitmap) override;
     void Draw(const DrawList& list) override;
     void Present() override;

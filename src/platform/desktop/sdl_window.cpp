@@ -9,7 +9,6 @@
 namespace keeneye::platform {
 namespace {
 
-constexpr PixelSize kSmallestSize{320, 180};
 constexpr PixelSize kLargestFirstSize{1920, 1080};
 constexpr double kShareOfDisplay = 0.8;
 constexpr Seconds kLongestWait{60};
@@ -80,7 +79,7 @@ std::optional<InputEvent> TranslateWindowEvent(const SDL_WindowEvent& event) {
 
 }  // namespace
 
-SdlWindow::SdlWindow(const std::string& title, bool fullscreen) {
+SdlWindow::SdlWindow(const std::string& title, bool fullscreen, bool shown) : _fullscreen(fullscreen) {
     SetHints();
     SDL_SetHint(SDL_HINT_APP_NAME, title.c_str());
     if (!_video.emplace(SDL_INIT_VIDEO).Started()) {
@@ -98,7 +97,53 @@ SdlWindow::SdlWindow(const std::string& title, bool fullscreen) {
 
     SDL_SetWindowMinimumSize(_window.get(), kSmallestSize.width, kSmallestSize.height);
     SDL_StopTextInput();
+    if (shown) Show(std::nullopt, false);
+}
+
+void SdlWindow::Show(std::optional<DesktopBox> box, bool maximized) {
+    if (box && !_fullscreen) {
+        SDL_SetWindowSize(_window.get(), box->width, box->height);
+        SDL_SetWindowPosition(_window.get(), box->x, box->y);
+    }
     SDL_ShowWindow(_window.get());
+    NoteNormalBox();
+    if (maximized && !_fullscreen) SDL_MaximizeWindow(_window.get());
+}
+
+std::vector<DesktopDisplay> SdlWindow::Displays() const {
+    std::vector<DesktopDisplay> displays;
+    for (int index = 0; index < SDL_GetNumVideoDisplays(); ++index) {
+        SDL_Rect usable{};
+        if (SDL_GetDisplayUsableBounds(index, &usable) != 0) continue;
+        const char* name = SDL_GetDisplayName(index);
+        displays.push_back({name ? name : "", {usable.x, usable.y, usable.w, usable.h}});
+    }
+    return displays;
+}
+
+std::optional<WindowPlacement> SdlWindow::Placement() const {
+    const int display = SDL_GetWindowDisplayIndex(_window.get());
+    const std::optional<DesktopBox> box = NormalBox() ? NormalBox() : _normalBox;
+    SDL_Rect usable{};
+    if (!box || display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) return std::nullopt;
+    const char* name = SDL_GetDisplayName(display);
+    return WindowPlacement{name ? name : "",
+                           {box->x - usable.x, box->y - usable.y, box->width, box->height},
+                           (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_MAXIMIZED) != 0};
+}
+
+std::optional<DesktopBox> SdlWindow::NormalBox() const {
+    constexpr Uint32 kNotNormal = SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED | SDL_WINDOW_FULLSCREEN |
+                                  SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_HIDDEN;
+    if (SDL_GetWindowFlags(_window.get()) & kNotNormal) return std::nullopt;
+    DesktopBox box;
+    SDL_GetWindowPosition(_window.get(), &box.x, &box.y);
+    SDL_GetWindowSize(_window.get(), &box.width, &box.height);
+    return box;
+}
+
+void SdlWindow::NoteNormalBox() {
+    if (const std::optional<DesktopBox> box = NormalBox()) _normalBox = box;
 }
 
 PixelSize SdlWindow::Size() const {
@@ -119,6 +164,10 @@ int SdlWindow::RefreshRate() const {
 
 void SdlWindow::PollEvents(std::vector<InputEvent>& events) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_WINDOWEVENT &&
+            (event.window.event == SDL_WINDOWEVENT_MOVED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+            NoteNormalBox();
+        }
         if (auto input = Translate(event)) events.push_back(std::move(*input));
     }
 }

@@ -109,7 +109,7 @@ TEST_F(ContentModel, AMissingKeyKeepsItsFieldButForTheNicknameAndTheRating) {
         ElementsAre(1, 2, 3, 4, 5));
     EXPECT_THAT(profile.LatestMatches, ElementsAre(true, false));
     EXPECT_EQ(profile.Icon, "icon_element_1");
-    EXPECT_EQ(profile.Nickname, Entry::Locale().Get("your_nickname"));
+    EXPECT_EQ(profile.Nickname, "") << "The player has chosen none";
     EXPECT_FALSE(profile.AllowWhowRateUs);
 }
 

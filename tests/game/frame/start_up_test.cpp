@@ -3,6 +3,7 @@
 #include "game/data/content.h"
 #include "game/frame/game_initial_loader.h"
 #include "game/frame/localization_manager.h"
+#include "game/frame/start_up_watchdog.h"
 #include "game/server/server_manager.h"
 #include "game/ui/ui_manager.h"
 #include "support/fake_services.h"
@@ -165,16 +166,25 @@ TEST(StartUp, PicturesThatDoNotComeWithinAMinuteLeaveSomethingToTap) {
     game.FinishLoading();
 }
 
-TEST(StartUp, ANetworkThatComesBackTakesOnlyItsOwnWarningAway) {
-    GameDriver game{PlayerAtLevel(2).NotLaunched()};
-    game.Launch();
-    game.WaitUntil([] { return Entry::Server().Status == ServerManagerStatus::LoadingDynamicData; });
-    game.platform.device.reachable = false;
-    game.Advance(61s);
-    game.platform.device.reachable = true;
-    game.Advance(1s);
-    game.TapWhenReady("Inform/confirm");
-    game.FinishLoading();
+TEST(StartUp, ANetworkThatComesBackTakesTheMessageAwayUnlessAStepFailedMeanwhile) {
+    for (const bool aStepFails : {false, true}) {
+        GameDriver game{PlayerAtLevel(2).NotLaunched()};
+        game.Launch();
+        game.WaitUntil([] { return Entry::Server().Status == ServerManagerStatus::LoadingDynamicData; });
+        game.platform.device.reachable = false;
+        ExpectMessage(game, "check_internet_connection");
+        int retries = 0;
+        if (aStepFails) Entry::Watchdog().Report([&] { ++retries; });
+        game.Advance(20s);
+        EXPECT_EQ(game.FindAll("Inform").size(), 1u) << "one message, however many wait";
+
+        game.platform.device.reachable = true;
+        game.Step(3);
+        EXPECT_EQ(game.Shows("Inform"), aStepFails) << "only a message that nobody has to answer goes by itself";
+        if (aStepFails) game.Tap("Inform/confirm");
+        EXPECT_EQ(retries, aStepFails ? 1 : 0);
+        game.FinishLoading();
+    }
 }
 
 TEST(StartUp, ANewerVersionOffersTheStoreAndLoadingGoesOn) {

@@ -13,6 +13,10 @@ TEST(Gallery, TheEstateFromNewToComplete) {
     game.TapWhenReady("Main/estate");
     Exhibit(game, "estate_new", [&] { game.Advance(0.1s); });
     ExhibitInOtherWindows(game, "estate_new");
+    game.Tap("pool/locked");
+    game.Advance(1s);
+    game.Screenshot("estate_locked_note");
+    game.Advance(3s);
 
     for (int grade = 1; grade <= 4; ++grade) {
         game.EditPlayer([&](backend::Player& player) {

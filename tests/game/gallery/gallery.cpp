@@ -3,9 +3,17 @@
 #include <gmock/gmock.h>
 
 #include "game/frame/localization_manager.h"
+#include "game/gallery/crowding.h"
 #include "game/ui/ui_popup_manager.h"
 
 namespace keeneye {
+namespace {
+
+/// The shapes besides the usual 16:9 that players' windows take, by the folder their screenshots go to.
+constexpr std::pair<std::string_view, platform::PixelSize> kOtherWindows[]{
+    {"4x3", {1024, 768}}, {"1x1", {1000, 1000}}, {"21x9", {1680, 720}}};
+
+}  // namespace
 
 void Exhibit(GameDriver& game, const std::string& name, const std::function<void()>& show) {
     for (int number = static_cast<int>(LocalizationLanguage::Indonesia); number >= 0; --number) {
@@ -16,6 +24,7 @@ void Exhibit(GameDriver& game, const std::string& name, const std::function<void
         game.Step();
         if (language == LocalizationLanguage::English) {
             game.Screenshot(name);
+            EXPECT_THAT(CrowdedNodes(false), testing::IsEmpty()) << name;
         } else if (language == LocalizationLanguage::German) {
             game.Screenshot("de/" + name);
         } else {
@@ -30,10 +39,12 @@ void ExhibitInOtherWindows(GameDriver& game, const std::string& name) {
         game.Step(2);
     };
     const platform::PixelSize usual = game.platform.window.size;
-    resize({1024, 768});
-    game.Screenshot("4x3/" + name);
-    resize({1720, 720});
-    game.Screenshot("wide/" + name);
+    EXPECT_THAT(CrowdedNodes(), testing::IsEmpty()) << name;
+    for (const auto& [folder, size] : kOtherWindows) {
+        resize(size);
+        game.Screenshot(std::string(folder) + "/" + name);
+        EXPECT_THAT(CrowdedNodes(), testing::IsEmpty()) << name << " in " << folder;
+    }
     resize(usual);
 }
 

@@ -14,7 +14,8 @@ namespace keeneye {
 /// longest, to build/shots/de/<name>.png.
 void Exhibit(GameDriver& game, const std::string& name, const std::function<void()>& show);
 
-/// Draws what is up in a 4:3 and in an ultra-wide window, to build/shots/4x3 and build/shots/wide.
+/// Draws what is up in a 4:3, a square and an ultra-wide window, to build/shots/4x3, 1x1 and 21x9, and checks in
+/// those and in the usual window that nothing stands in another's way.
 void ExhibitInOtherWindows(GameDriver& game, const std::string& name);
 
 }  // namespace keeneye

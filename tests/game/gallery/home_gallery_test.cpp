@@ -1,3 +1,4 @@
+#include "game/data/content.h"
 #include "game/gallery/gallery.h"
 
 namespace keeneye {
@@ -22,6 +23,32 @@ TEST(Gallery, TheMainScreen) {
     ExhibitInOtherWindows(game, "main");
     game.Tap("Main/next_room");
     Exhibit(game, "room_locked", [&] { game.Advance(0.2s); });
+}
+
+TEST(Gallery, EveryRoomWithAllItsPresents) {
+    GameDriver game{PlayerAtLevel(12)};
+    game.EditPlayer([](Player& player) {
+        player.rooms.clear();
+        player.girls.clear();
+        for (const RoomData& room : Entry::Content().Rooms) {
+            player.rooms.push_back(room.Id);
+            for (const int girl : room.Girls) {
+                std::set<int> presents;
+                for (const ServerPresent& present : Entry::Content().FindGirl(girl)->Presents) {
+                    presents.insert(present.id);
+                }
+                player.girls.push_back({girl, 5, presents});
+            }
+        }
+    });
+    game.Advance(2s);
+    while (game.Shows("Main/previous_room")) game.Tap("Main/previous_room");
+    for (std::size_t room = 0; room < Entry::Content().Rooms.size(); ++room) {
+        if (room > 0) game.Tap("Main/next_room");
+        game.Advance(0.5s);
+        game.Screenshot(Format("room_{0}", room + 1));
+        ExhibitInOtherWindows(game, Format("room_{0}", room + 1));
+    }
 }
 
 TEST(Gallery, GiftsMoneyboxAndQuests) {

@@ -7,6 +7,7 @@
 #include "game/ui/ui_popup_manager.h"
 #include "support/fake_services.h"
 #include "support/game_driver.h"
+#include "support/pupil.h"
 #include "support/test_http.h"
 
 namespace keeneye {
@@ -132,6 +133,38 @@ TEST(Feedback, TheKeyPOpensItButNotWhileTypingAndAWithheldMailIsThankedFor) {
     game.Tap("Feedback/send");
     EXPECT_TRUE(game.Shows("Feedback/thanks"));
     EXPECT_THAT(Sent<std::string>(game, "send_email", "body"), IsEmpty());
+}
+
+TEST(Feedback, TheKeyPDoesNothingWhileTheTutorialHoldsTheScreen) {
+    GameDriver game{NewPlayer()};
+    Pupil pupil{game};
+    // On the main screen under the dimmer, and in the tutorial's match.
+    for (const TutorialStageType stage : {TutorialStageType::FirstMatch_0_1, TutorialStageType::FirstMatch_1}) {
+        pupil.Reach(stage);
+        game.Press(platform::Key::P);
+        game.Advance(1s);
+        EXPECT_FALSE(game.Shows("Feedback")) << static_cast<int>(stage);
+    }
+}
+
+TEST(Feedback, TheKeyPDoesNothingDuringAMatchAndOpensAWorkingFormAfterIt) {
+    GameDriver game;
+    MatchPlayer player{game};
+    player.StartMatch();
+    game.Press(platform::Key::P);
+    game.Advance(1s);
+    EXPECT_FALSE(game.Shows("Feedback"));
+    EXPECT_TRUE(player.CanPlay());
+
+    player.WinMatch();
+    game.TapWhenReady("GameResult/close");
+    game.WaitFor("Main");
+    game.Advance(5s);
+    EXPECT_FALSE(game.Shows("Feedback"));
+    game.Press(platform::Key::P);
+    game.TapWhenReady("Feedback/close");
+    game.Advance(1s);
+    EXPECT_FALSE(game.Shows("Feedback"));
 }
 
 }  // namespace

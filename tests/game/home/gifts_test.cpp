@@ -22,7 +22,7 @@ TEST(Gifts, ABoughtPresentFliesToItsPlaceAndStays) {
     EXPECT_TRUE(game.Shows("Gifts/gift_4/locked"));
     EXPECT_FALSE(game.Shows("Gifts/gift_4/buy"));
 
-    game.Tap("Gifts/gift_1/buy");
+    game.TapWhenReady("Gifts/gift_1/buy");
     game.WaitUntilGone("Gifts");
     EXPECT_EQ(game.At("present_1").WorldPosition(), Vec2(0));
     EXPECT_FALSE(game.Shows("shadow_1"));
@@ -42,7 +42,7 @@ TEST(Gifts, ABoughtPresentFliesToItsPlaceAndStays) {
 TEST(Gifts, LeavingTheRoomEndsTheFlight) {
     GameDriver game;
     game.Tap("Main/gifts");
-    game.Tap("Gifts/gift_1/buy");
+    game.TapWhenReady("Gifts/gift_1/buy");
     game.WaitUntilGone("Gifts");
     game.Tap("Main/next_room");
     game.Advance(2s);
@@ -54,7 +54,7 @@ TEST(Gifts, APurchaseThatFailsGivesNothingAndLocksNothing) {
     GameDriver game;
     game.EditPlayer([](Player& player) { player.coins = kFirstPrice - 1; });
     game.Tap("Main/gifts");
-    game.Tap("Gifts/gift_1/buy");
+    game.TapWhenReady("Gifts/gift_1/buy");
     EXPECT_THAT(game.platform.http.Requests(kPurchase), testing::IsEmpty());
     game.TapWhenReady("Shop/close");
 
@@ -69,16 +69,16 @@ TEST(Gifts, APurchaseThatFailsGivesNothingAndLocksNothing) {
     game.EditPlayer([](Player& player) { player.coins = kFirstPrice; });
     game.platform.http.Intercept(kPurchase, platform::Reply::NoNetwork());
     game.Tap("Main/gifts");
-    game.Tap("Gifts/gift_1/buy");
+    game.TapWhenReady("Gifts/gift_1/buy");
     game.TapWhenReady("Inform/confirm");
-    game.Tap("Gifts/close");
+    game.TapWhenReady("Gifts/close");
     EXPECT_FALSE(game.Shows("present_1"));
 }
 
 TEST(Gifts, ARoomWithOneGirlShowsHerAlone) {
     GameDriver game;
     Entry::Popups().ShowPopup(UIpopupType::GIFTS, GiftsPopupInfo{.Girls = {1}});
-    game.Step();
+    game.Advance(0.6s);  // Longer than a popup that sells takes no tap.
     EXPECT_FALSE(game.Shows("Gifts/booth_1"));
     EXPECT_TRUE(game.CanTap("Gifts/gift_3/buy"));
 }

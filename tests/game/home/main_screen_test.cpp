@@ -113,6 +113,22 @@ TEST(MainScreen, AnInstantMatchKeepsTheOverlayAndBuildsNoRoom) {
     EXPECT_FALSE(game.Shows("Main/room_1"));
 }
 
+TEST(MainScreen, PlayShowsTheOverlayWhileTheStartIsOnItsWayAndItsMessageAfter) {
+    GameDriver game;
+    game.platform.http.Intercept("start_match", platform::Reply::Stall());
+    game.AllowError("start_match");
+    game.Tap("Main/play");
+    game.Advance(1s);
+    EXPECT_TRUE(Entry::UI().Loadscreen().IsShown());
+    EXPECT_FALSE(game.CanTap("Main/play"));
+    game.Screenshot("main_starting");
+
+    game.TapWhenReady("Inform/confirm", 20s);
+    game.Step();
+    EXPECT_FALSE(Entry::UI().Loadscreen().IsShown());
+    EXPECT_TRUE(game.CanTap("Main/play"));
+}
+
 TEST(MainScreen, TheFeaturedPromoShowsOnceADay) {
     struct Promo final : UIBasePopup {
         int PackId() const { return Data<ShopPackInfo>().Id; }

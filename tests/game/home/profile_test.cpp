@@ -52,7 +52,7 @@ TEST(Profile, ShowsThePlayersRecordAndARivalsWithoutTheMeansToEditIt) {
     })};
     const std::string ownId = Format("Your ID: {0}", game.StoredPlayer().id);
     game.TapWhenReady("Main/profile");
-    EXPECT_EQ(game.TextOf("Profile/nickname"), "Player");
+    EXPECT_EQ(game.TextOf("Profile/nickname"), "Nickname") << "The player has chosen none";
     EXPECT_EQ(game.TextOf("Profile/league/value"), "3");
     EXPECT_EQ(game.TextOf("Profile/wins/value"), "7");
     EXPECT_EQ(game.TextOf("Profile/levels/value"), "11");
@@ -120,10 +120,22 @@ TEST(Settings, AChosenLanguageReachesEveryTextAtOnceAndStays) {
     game.TapWhenReady("Main/settings");
     game.Tap("Profile/languages");
     game.Screenshot("languages");
+    // Each language goes by its own name in every language, so that a wrong choice can be undone.
+    const auto options = [&] {
+        std::vector<std::string> names;
+        for (int i = 0; i < 14; ++i) names.push_back(game.TextOf("option_" + std::to_string(i)));
+        return names;
+    };
+    const std::vector<std::string> names = options();
+    EXPECT_EQ(names[1], "Русский");
     game.Tap("option_3");
     game.Advance(0.4s);
     EXPECT_EQ(game.TextOf("Profile/languages"), "Deutsch");
     const std::vector<std::string> switched = ShownTexts(game);
+    game.Tap("Profile/languages");
+    EXPECT_EQ(options(), names);
+    game.Tap("option_3");
+    game.Advance(0.4s);
 
     game.Restart();
     game.TapWhenReady("Main/settings");
@@ -156,8 +168,14 @@ TEST(AvatarEditor, SavesTheAvatarInTheMiddleAndTheFirstTwelveUnitsOfTheName) {
     game.Advance(0.6s);
     EXPECT_NEAR(game.At("icon_element_13").WorldPosition().x, 0, 1);
 
-    Rename(game, "Ёжик в тумане 7");
+    // The field takes no more than is saved, typed or pasted, and so never shows what would be lost.
+    game.Get<InputField>("ProfileIconChanger/nickname").SetText({});
+    game.Tap("ProfileIconChanger/nickname");
+    game.Type("Ёжик в тумане 7");
     EXPECT_EQ(game.Get<InputField>("ProfileIconChanger/nickname").Text(), "Ёжик в туман");
+    game.Type("!");
+    EXPECT_EQ(game.Get<InputField>("ProfileIconChanger/nickname").Text(), "Ёжик в туман");
+    game.Press(Key::Enter);
     Rename(game, "   ");
     game.Tap("ProfileIconChanger/save");
     game.WaitFor("Profile");
@@ -183,21 +201,34 @@ TEST(AvatarEditor, ASyncThatWasOvertakenDoesNotBringTheOldNameBack) {
     EXPECT_EQ(game.TextOf("Profile/nickname"), "Robin");
 }
 
-TEST(AvatarEditor, NeverSavesTheHintOrHalfACharacter) {
+TEST(AvatarEditor, LeavesAnUnnamedPlayerUnnamedAndNeverSavesTheHintOrHalfACharacter) {
     GameDriver game;
-    Entry::Content().Profile.Nickname.clear();
     OpenEditor(game);
     EXPECT_EQ(game.Get<InputField>("ProfileIconChanger/nickname").Text(), " (You)");
+    game.Screenshot("avatar_editor_unnamed");
     game.Tap("ProfileIconChanger/nickname");
+    game.Drag({400, 80}, {-400, 80});
+    game.Advance(0.6s);
     game.Tap("ProfileIconChanger/save");
     game.WaitFor("Profile");
     EXPECT_EQ(game.StoredPlayer().nickname, "");
+    EXPECT_EQ(game.StoredPlayer().icon, "icon_element_3");
+    game.Advance(0.5s);
+    game.Screenshot("profile_unnamed");
 
     game.Tap("Profile/name_plate");
     Rename(game, "Mademoisellé\u0301");
     game.Tap("ProfileIconChanger/save");
     game.WaitFor("Profile");
     EXPECT_EQ(game.StoredPlayer().nickname, "Mademoisell");
+
+    // Any script the system's typefaces can draw may be typed, and an emoji counts as two.
+    game.Tap("Profile/name_plate");
+    Rename(game, "שירה 🦊 ليلى حسن");
+    game.Tap("ProfileIconChanger/save");
+    game.WaitFor("Profile");
+    EXPECT_EQ(game.StoredPlayer().nickname, "שירה 🦊 ليلى");
+    game.Screenshot("profile_in_other_scripts");
 }
 
 TEST(AvatarEditor, StaysOpenUntilTheServerAcceptsAndCopesWithOneAvatar) {

@@ -71,7 +71,7 @@ TEST(Rooms, TheLastOutfitsOpenTheSecondGirlAndThenTheNextRoom) {
     EXPECT_EQ(game.Get<Skeleton>("room_1/girl_1").SkinName(), "S_6");
     game.Tap("Main/gifts");
     EXPECT_TRUE(game.Shows("Gifts/gift_4/buy"));
-    game.Tap("Gifts/close");
+    game.TapWhenReady("Gifts/close");
 
     game.EditPlayer([](Player& player) { player.girls.at(1).progress = 4; });
     winAndComeHome();

@@ -3,6 +3,7 @@
 #include "engine/core/json.h"
 #include "game/match/match_fixture.h"
 #include "game/match/sessions/user_logic.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "platform/storage.h"
 #include "support/fake_services.h"
 
@@ -88,6 +89,28 @@ TEST_F(Sessions, IdlingIsReportedOncePerStretchAndNotWhilePaused) {
     EXPECT_EQ(session.TimerValue(), 20);
 }
 
+TEST_F(Sessions, WhileTheGuideHoldsThePlayNoClockRunsAndNoBotThinks) {
+    Balance().BotDifficultyTime = {1, 1};
+    Start(Default, {2});
+    AbstractUserSession& player = User(0).Session();
+    const float timer = player.TimerValue();
+    Object guide;
+    Entry::Tutorial().Hold(guide);
+    Advance(5s);
+    player.Pause();
+    player.Continue();  // As when the cover of a finished picture lifts.
+    Advance(25s);
+    EXPECT_EQ(player.TimerValue(), timer);
+    EXPECT_EQ(Bot(1).TimerValue(), timer);
+    EXPECT_THAT(Get<FakeRow>("row1").finds, testing::IsEmpty());
+    EXPECT_EQ(Window().lags, 0);
+
+    Entry::Tutorial().Release(guide);
+    Advance(3s);
+    EXPECT_EQ(player.TimerValue(), timer - 3);
+    EXPECT_THAT(Get<FakeRow>("row1").finds, testing::Not(testing::IsEmpty()));
+}
+
 TEST_F(Sessions, AnObserverThatThrowsDoesNotKeepTheEventFromTheNext) {
     struct Thrower final : Object, ISessionListner {
         int calls = 0;
@@ -167,10 +190,12 @@ TEST_F(Bots, ThinkAtTheirPaceAndTakeHardThenEasyThenMedium) {
 }
 
 struct LastDifference : MatchFixture {
-    void StartWithOneHardDifferencePerRound(int winstreak) {
+    /// The last picture of each round has a single, hard difference.
+    void StartWithOneHardDifferencePerRound(int winstreak, const std::vector<int>& picturesPerRound = {1, 1}) {
         Profile().WinstreakCount = winstreak;
         Balance().BotDifficultyTime = {1, 1};
-        for (RoundStaticData& round : SetLevel(Tournament, {1, 1}).Rounds) round.Pictures[0].Differences.resize(1);
+        for (RoundStaticData& round : SetLevel(Tournament, picturesPerRound).Rounds)
+            round.Pictures.back().Differences.resize(1);
         Entry::Game().StartGame();
         WaitForRound(1);
         Advance(3s);
@@ -190,12 +215,25 @@ TEST_F(LastDifference, IsTakenAtOnceFromAPlayerOnAStreakOfTen) {
     EXPECT_EQ(Round().WinnerID(), 1);
 }
 
-TEST_F(LastDifference, HoldEndsWithItsRound) {
+TEST_F(LastDifference, HoldLastsFiveMinutesOfTheMatchRatherThanOfEachRound) {
     StartWithOneHardDifferencePerRound(0);
     Advance(100s);
     PlayerFinds(1);
     WaitForRound(2);
-    Advance(250s);
+    Advance(10s);
+    EXPECT_FALSE(Round().Completed()) << "What is left of the hold holds the next round's last difference";
+    Advance(240s);
+    EXPECT_EQ(Round().WinnerID(), 1);
+}
+
+TEST_F(LastDifference, TheEndOfAHoldWakesNoBotThatWaitsForTheBeatenPlayer) {
+    StartWithOneHardDifferencePerRound(0, {1, 2});
+    PlayerFinds(1);
+    WaitForRound(2);
+    WaitUntil([&] { return Shows("Beaten"); }, 60s);
+    Advance(300s);
+    EXPECT_TRUE(Bot(1).IsPaused());
+    EXPECT_TRUE(Shows("Beaten"));
     EXPECT_FALSE(Round().Completed());
 }
 

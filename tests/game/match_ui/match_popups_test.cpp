@@ -97,7 +97,7 @@ TEST(RoundResult, DropsTheLoserAndAnnouncesTheNextRoundsOwnConditions) {
     const std::vector<Node*> columns = game.FindAll("RoundResult/column");
     ASSERT_EQ(columns.size(), 3u);
     for (const Node* column : columns) EXPECT_EQ(column->Alpha, 1) << "the columns come with the popup";
-    EXPECT_EQ(columns[0]->Find("nickname")->Get<Label>()->Text, Entry::Content().Profile.Nickname);
+    EXPECT_EQ(columns[0]->Find("nickname")->Get<Label>()->Text, "You") << "The player has chosen no nickname";
     EXPECT_EQ(game.TextOf("RoundResult/round/value"), "1/2");
     EXPECT_EQ(game.TextOf("RoundResult/pictures/value"), "1");
     game.Advance(2s);
@@ -122,7 +122,7 @@ TEST(RoundResult, KeepsABeatenPlayerInViewInTheLastColumn) {
     game.Advance(2.9s);
     const std::vector<Node*> columns = game.FindAll("RoundResult/column");
     ASSERT_EQ(columns.size(), 2u);
-    EXPECT_EQ(columns[1]->Find("nickname")->Get<Label>()->Text, Entry::Content().Profile.Nickname);
+    EXPECT_EQ(columns[1]->Find("nickname")->Get<Label>()->Text, "You");
     EXPECT_EQ(columns[1]->Alpha, 1);
     EXPECT_EQ(columns[1]->Find("cell")->Get<Image>()->Tint, Color::Hex(0xFF7070));
     EXPECT_FALSE(game.Shows("RoundResult/conditions"));

@@ -8,6 +8,7 @@
 #include "game/match/state/round_state.h"
 #include "game/match_ui/screen/hud/quest_strip.h"
 #include "game/match_ui/screen/picture/hint_effect.h"
+#include "game/match_ui/screen/picture/ui_picture.h"
 #include "game/match_ui/screen/picture/ui_picture_holder.h"
 #include "game/match_ui/screen/ui_game_screen.h"
 #include "game/tutorial/tutorial_manager.h"
@@ -73,6 +74,38 @@ TEST(MatchScreen, AFindInEitherCopyShowsInBothAtOnce) {
     EXPECT_EQ(game.Count("footer/lit"), 2);
     EXPECT_EQ(game.Count("row_0/lit"), 2);
     EXPECT_EQ(game.Count("row_1/lit"), 0);
+}
+
+TEST(MatchScreen, ATallWindowStacksTheCopiesLargerAndPlayGoesOnAcrossTheChange) {
+    Match game;
+    game.player.FinishPicture();
+    game.player.WaitForPictures();
+    const auto copy = [&](std::string_view side) { return game.At(Format("picture_2/{0}", side)).WorldRect(); };
+    const auto isInView = [&](const Rect& rect) {
+        const Rect view = game.At("Game/pictures").WorldRect();
+        return view.Contains(rect.Min) && view.Contains(rect.Max);
+    };
+
+    game.platform.window.size = {1000, 1000};
+    game.Step(2);
+    const Rect top = copy("left_picture"), bottom = copy("right_picture"), footer = game.At("footer").WorldRect();
+    EXPECT_GT(top.Min.y, bottom.Max.y);
+    EXPECT_FLOAT_EQ(top.Center().x, bottom.Center().x);
+    EXPECT_GT(top.Size().y, UIPicture::kSize.y) << "larger than side by side, which the width would allow";
+    EXPECT_TRUE(isInView(top) && isInView(bottom));
+    EXPECT_LT(footer.Max.y, bottom.Min.y);
+    EXPECT_GT(footer.Min.y, game.At("Game").WorldRect().Min.y);
+    game.player.FindNext(Copy::Right);
+    EXPECT_EQ(game.TextOf("footer/left"), "4");
+
+    game.platform.window.size = {1280, 720};
+    game.Step(2);
+    const Rect left = copy("left_picture"), right = copy("right_picture");
+    EXPECT_LT(left.Max.x, right.Min.x);
+    EXPECT_FLOAT_EQ(left.Center().y, right.Center().y);
+    EXPECT_TRUE(isInView(left) && isInView(right));
+    game.player.FindNext(Copy::Left);
+    EXPECT_EQ(game.TextOf("footer/left"), "3");
 }
 
 TEST(MatchScreen, RunsOfMissesLockThePicturesUntilTheWarningsAreUsedUp) {

@@ -5,6 +5,7 @@
 #include "engine/core/json.h"
 #include "game/data/content.h"
 #include "game/data/dynamic_data.h"
+#include "game/frame/localization_manager.h"
 #include "game/match/gameplay_manager.h"
 #include "game/match/sessions/abstract_user_session.h"
 #include "game/match/state/game_user.h"
@@ -284,6 +285,35 @@ TEST(PlayerBeaten, WaitsItsTurnBehindAFineAndKeepsTheClockStopped) {
     game.TapWhenReady("PlayerBeaten/confirm");
     player.FindNext();
     EXPECT_FALSE(session.IsPaused());
+}
+
+TEST(PlayerBeaten, ATapUnderWayWhenTheOfferComesUpPaysNothingAndTheRivalsRowSaysItStops) {
+    GameDriver game{WithCoins(50).WithRules(kFastBots)};
+    MatchPlayer player{game};
+    player.StartMatch();
+    game.WaitFor("PlayerBeaten", 60s);
+    const Vec2 playOn = game.At("PlayerBeaten/confirm").WorldRect().Center();
+    for (int tap = 0; tap < 4; ++tap) {
+        game.TapAt(playOn);  // Meant for the picture beneath.
+        game.Advance(0.1s);
+    }
+    game.WaitForServer();
+    EXPECT_TRUE(game.Shows("PlayerBeaten"));
+    EXPECT_EQ(game.StoredPlayer().coins, 50);
+
+    game.TapWhenReady("PlayerBeaten/confirm");
+    game.WaitForServer();
+    EXPECT_EQ(game.StoredPlayer().coins, 30);
+    game.Advance(0.5s);
+    EXPECT_EQ(game.TextOf("row_1/paused"), Entry::Locale().Get("rival_paused"));
+    for (int language = kLanguageCount - 1; language >= 0; --language) {
+        Entry::Locale().ChangeLocalizationLanguage(static_cast<LocalizationLanguage>(language));
+        EXPECT_EQ(game.OverflowingLabels(), std::vector<std::string>{}) << language;
+    }
+    game.Screenshot("match_rival_paused");
+    game.Advance(2s);
+    EXPECT_FALSE(game.Shows("row_1"));
+    EXPECT_TRUE(player.CanPlay());
 }
 
 TEST(PlayerBeaten, PayingLetsThePlayerWinAlone) {

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "game/data/content.h"
-#include "game/server/connection_failure.h"
 #include "game/server/server_manager.h"
+#include "game/ui/ui_inform_popup.h"
 #include "game/ui/ui_manager.h"
 #include "support/fake_services.h"
 #include "support/game_driver.h"
@@ -97,7 +97,7 @@ TEST_F(Transport, AnUnavailableServerFlushesTheQueue) {
 TEST_F(Transport, WithoutANetworkOnlyEventsGoOutAndTheScreenIsReleased) {
     game.platform.device.reachable = false;
     server.SendEvent(AnalyticEventType::ad_start, {});
-    server.AdView(Hears("done"), ShowConnectionFailure);
+    server.AdView(Hears("done"), kConnectionFailure);
     Entry::UI().Lock();
     game.TapWhenReady("Inform/confirm");
     game.WaitForServer();
@@ -106,12 +106,46 @@ TEST_F(Transport, WithoutANetworkOnlyEventsGoOutAndTheScreenIsReleased) {
     EXPECT_EQ(Sent("send_event"), 1u);
 }
 
-TEST_F(Transport, AGetWithNobodyToTellIsRepeatedUntilItIsAnswered) {
-    http.Intercept("/api/profile/", Reply::With(500), 3);
-    server.GetProfile(Hears("done"));
-    game.Advance(0.5s);
-    EXPECT_EQ(heard, "done");
-    EXPECT_EQ(Sent("/api/profile/"), 4u);
+/// With the server gone or in maintenance, the profile that the sync asks for is asked again and again, with pauses.
+TEST_F(Transport, AGetWithNobodyToTellIsRepeatedWithGrowingPausesUntilItIsAnswered) {
+    for (const Reply& failure : {Reply::NoNetwork(), Reply::With(503)}) {
+        SCOPED_TRACE(failure.response.status);
+        http.ClearRequests();
+        heard.clear();
+        http.Intercept("/api/profile/", failure);
+        server.GetProfile(Hears("done"));
+        std::vector<double> sentAt;
+        for (int step = 0; step < 400; ++step) {
+            if (Sent("/api/profile/") > sentAt.size()) sentAt.push_back(Time::Real().count());
+            game.Advance(0.25s);
+        }
+        std::vector<double> pauses;
+        for (std::size_t i = 1; i < sentAt.size(); ++i) pauses.push_back(std::round(sentAt[i] - sentAt[i - 1]));
+        EXPECT_THAT(pauses, testing::ElementsAre(1, 2, 4, 8, 16, 30, 30));
+
+        http.Restore("/api/profile/");
+        game.Advance(31s);
+        EXPECT_EQ(heard, "done");
+    }
+}
+
+TEST_F(Transport, AFailureThatGoesOnIsReportedOnceAMinuteAndLoggedEachTime) {
+    http.Intercept("/api/profile/", Reply::NoNetwork());
+    http.Intercept("/api/ad_view/", Reply::With(502));
+    server.GetProfile();
+    for (int view = 0; view < 3; ++view) server.AdView();
+    game.Advance(59s);
+    const auto& console = game.platform.console;
+    EXPECT_EQ(console.Count("Encounted Network error"), 6);
+    EXPECT_EQ(console.Count("Encounted HTTP error"), 3);
+    const auto reported = [&](std::string_view kind) {
+        return std::ranges::count_if(console.Errors(),
+                                     [&](const std::string& line) { return line.find(kind) != std::string::npos; });
+    };
+    EXPECT_EQ(reported("Encounted Network error"), 1);
+    EXPECT_EQ(reported("Encounted HTTP error"), 1);
+    game.Advance(5s);
+    EXPECT_EQ(reported("Encounted Network error"), 2);
 }
 
 TEST_F(Transport, TheSyncWaitsForAProfileRequestThatIsOutstanding) {

@@ -5,6 +5,8 @@
 #include "game/gallery/gallery.h"
 #include "game/match/gameplay_manager.h"
 #include "game/match/participant_id.h"
+#include "game/match/state/game_user.h"
+#include "game/match/state/level_state.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/ui_manager.h"
 #include "support/pupil.h"
@@ -52,6 +54,28 @@ TEST(Tutorial, LeadsANewPlayerThroughEverythingOnce) {
     EXPECT_FALSE(game.Shows("Tutorial/step"));
     MatchPlayer{game}.StartMatch();
     EXPECT_TRUE(game.CanTap("Game/hint"));
+}
+
+/// Plays the first match as a reader who takes `reading` over each of the guide's words that cover the pictures, and
+/// answers the medals won. The clock must not move while they are read.
+int MedalsOfTheFirstMatch(Seconds reading) {
+    GameDriver game{NewPlayer()};
+    Pupil pupil{game};
+    for (TutorialStageType stage; (stage = pupil.ReachNextStage()) != FirstMatch_4;) {
+        if (stage != FirstMatch_0_2 && stage != FirstMatch_2) continue;
+        const std::string clock = game.TextOf("counter/timer");
+        EXPECT_NE(clock, "");
+        game.Advance(reading);
+        EXPECT_EQ(game.TextOf("counter/timer"), clock)
+            << "while the guide's words of stage " << static_cast<int>(stage) << " cover the pictures";
+    }
+    return PublishedLevel().User().TotalScore();
+}
+
+TEST(Tutorial, ASlowReaderOfTheFirstMatchLosesNoTimeAndNoMedalsToTheGuide) {
+    const int medals = MedalsOfTheFirstMatch(0s);
+    EXPECT_GT(medals, 0);
+    EXPECT_EQ(MedalsOfTheFirstMatch(45s), medals);
 }
 
 TEST(Tutorial, ResumesAfterQuittingAtEveryStage) {

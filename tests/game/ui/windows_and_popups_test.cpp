@@ -43,6 +43,7 @@ private:
 };
 
 class FleetingController final : public PlainController {};
+class UnregisteredController final : public PlainController {};
 
 class Frame : public testing::Test {
 protected:
@@ -94,11 +95,18 @@ TEST_F(Frame, AHiddenWindowIsReusedForFifteenSecondsAndThenBuiltAnew) {
     EXPECT_FALSE(window);
 }
 
+TEST_F(Frame, AnUnknownScreenIsNamedAsWrittenAndLeavesTheCurrentOneShown) {
+    game.ExpectError("Controller keeneye::(anonymous namespace)::UnregisteredController does not found");
+    EXPECT_EQ(ui.GetWindow<UnregisteredController>(), nullptr);
+    ui.HideWindow<UnregisteredController>();
+    EXPECT_TRUE(game.Shows("Plain"));
+}
+
 TEST_F(Frame, OneUnlockEndsEveryLockAndAMessageCanBeAnsweredThroughAnyOfThem) {
     ui.Lock();
     ui.ShowLoadscreen();
     Ask("message", 1);
-    game.Tap("Inform/confirm");
+    game.TapWhenReady("Inform/confirm");
     EXPECT_FALSE(game.CanTap("Plain/button"));
 
     ui.HideLoadscreen(true);
@@ -159,7 +167,7 @@ TEST_F(Frame, AMessageHasTheButtonsOfItsKindAndNeverNone) {
         int confirmed = 0;
         Entry::Popups().ShowPopup(UIpopupType::INFORM, InformPopupData{panel, "", "quit_description"}, 1,
                                   [&](UIBasePopup&) { ++confirmed; });
-        game.Advance(0.3s);
+        game.Advance(0.6s);  // Past the moment in which a question takes no tap.
         EXPECT_EQ(game.CanTap("Inform/cancel"), asks) << static_cast<int>(panel);
         EXPECT_EQ(game.TextOf("Inform/title"), Entry::Locale().Get("warning_label"));
         EXPECT_EQ(game.TextOf("Inform/message"), Entry::Locale().Get("quit_description"));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <set>
 
 #include "content_builder/fonts/fonts.h"
 #include "content_builder/texts/glyphs.h"
@@ -12,6 +13,7 @@ namespace keeneye::builder {
 namespace {
 
 constexpr char kNicknamesFile[] = "texts/nicknames.json";
+constexpr char kAvatarsFile[] = "sprites/avatars.json";
 
 std::string Table(const std::vector<TextBlock>& blocks, const Glyphs& glyphs) {
     std::string table = "KEY";
@@ -47,20 +49,33 @@ void PlanTable(Plan& plan, const std::string& font) {
     });
 }
 
+/// Each group of names comes with the avatars that suit them, so that no "Heidi" wears a beard.
 void PlanNicknames(Plan& plan, const std::string& font) {
-    const Source nicknames = plan.Sources.ReadJson(kNicknamesFile);
-    plan.Add("nicknames", {nicknames.Dump()}, [=](Job& job) {
+    const Source groups = plan.Sources.ReadJson(kNicknamesFile);
+    const bool hasAvatars = plan.Sources.Has(kAvatarsFile);
+    const std::string avatars = hasAvatars ? plan.Sources.ReadJson(kAvatarsFile).Dump() : "{}";
+    plan.Add("nicknames", {groups.Dump(), avatars}, [=](Job& job) {
         const Glyphs glyphs(font);
+        const Source known = Source::Parse(kAvatarsFile, avatars);
         std::set<std::string> seen;
         std::string lines;
-        for (const Source& nickname : nicknames.Items()) {
-            glyphs.Check(nickname.Text(), nickname.Place());
-            if (!seen.insert(nickname.Text()).second) nickname.Fail("this nickname stands twice");
-            lines += (lines.empty() ? "" : "\n") + nickname.Text();
+        for (const Source& group : groups.Items()) {
+            group.AllowOnly({"faces", "nicknames"});
+            std::string faces;
+            for (const Source& face : group["faces"].Items()) {
+                if (!known.Has(face.Text())) face.Fail("there is no such avatar in " + std::string(kAvatarsFile));
+                faces += (faces.empty() ? "" : " ") + face.Text();
+            }
+            if (faces.empty()) group.Fail("these nicknames have no avatars");
+            for (const Source& nickname : group["nicknames"].Items()) {
+                glyphs.Check(nickname.Text(), nickname.Place());
+                if (!seen.insert(nickname.Text()).second) nickname.Fail("this nickname stands twice");
+                lines += (lines.empty() ? "" : "\n") + nickname.Text() + '\t' + faces;
+            }
         }
         job.Add(Pack::BuiltIn(), "nickname_database.txt", lines);
         job.Register(ResourceList::BaseResources, Pack::BuiltIn(), "nickname_database", ResourceType::Text);
-        job.AddServerFile("nicknames.json", nicknames.Dump());
+        job.AddServerFile("nicknames.json", groups.Dump());
     });
 }
 

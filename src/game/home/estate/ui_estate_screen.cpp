@@ -9,7 +9,6 @@
 #include "game/home/estate/vanity.h"
 #include "game/home/estate/vanity_grades.h"
 #include "game/home/main/ui_main_screen_controller.h"
-#include "game/server/connection_failure.h"
 #include "game/server/server_manager.h"
 #include "game/ui/localized_text.h"
 #include "game/ui/popup_weights.h"
@@ -80,13 +79,13 @@ void UIEstateScreen::OfferUpgrade(Vanity& item) {
 void UIEstateScreen::ShowList() {
     const ImproveVanityCallback improve = Guarded([this](const VanityData& data) {
         const VanityType type = data.Id;
-        // The list is the popup that is shown, and makes way for the animation.
-        Entry::Popups().CurrentPopups().front()->Close();
+        // The list makes way for the animation.
+        if (_list) _list->Close();
         for (const auto& item : _items) {
             if (item->VanityType == type) Upgrade(*item);
         }
     });
-    Entry::Popups().ShowPopup(UIpopupType::VANITY_LIST_POPUP, improve);
+    _list = Entry::Popups().ShowPopup(UIpopupType::VANITY_LIST_POPUP, improve);
 }
 
 void UIEstateScreen::Upgrade(Vanity& item) {
@@ -105,11 +104,11 @@ void UIEstateScreen::Upgrade(Vanity& item) {
     const auto onAnswer = [this, &item, type, showNewLook, owned = OwnedGrades(type)] {
         if (OwnedGrades(type) > owned) return item.PlayUpgradeAnimation([this] { EndUpgrade(); }, showNewLook);
         EndUpgrade();
-        ShowWarning("warning_label", ReasonForRefusal(type), nullptr, nullptr);
+        ShowWarning({"warning_label", ReasonForRefusal(type)});
     };
     Entry::Server().UpgradeVanity(type, Guarded(onAnswer), Guarded([this] {
                                       EndUpgrade();
-                                      ShowConnectionFailure();
+                                      ShowWarning(kConnectionFailure);
                                   }));
 }
 
@@ -134,14 +133,14 @@ void UIEstateScreen::PickGold() {
         });
     };
     const auto flyCoin = [this] { LaunchCoin(_goldenTree->Root().WorldPosition(), *_coins); };
-    Entry::Server().GetTreeGold(settle(flyCoin), settle(ShowConnectionFailure));
+    Entry::Server().GetTreeGold(settle(flyCoin), settle(kConnectionFailure));
 }
 
 void UIEstateScreen::TellStory() {
     const std::optional<int> story = FirstWaitingStory();
     if (!story) return;
     Entry::Comics().StartComics(*story, nullptr,
-                                [id = *story] { Entry::Server().WatchComics(id, nullptr, ShowConnectionFailure); });
+                                [id = *story] { Entry::Server().WatchComics(id, nullptr, kConnectionFailure); });
 }
 
 }  // namespace keeneye

@@ -11,6 +11,7 @@ class ComicsCharacter;
 class GoldenTree;
 class LocalizedText;
 class SimpleButton;
+class UIBasePopup;
 class Vanity;
 
 /// Opens the estate.
@@ -43,6 +44,8 @@ private:
     Ref<ComicsCharacter> _comicsCharacter;
     Ref<SimpleButton> _backButton, _listButton;
     Ref<LocalizedText> _stars, _coins;
+    /// The list of items that this screen opened last.
+    Ref<UIBasePopup> _list;
     /// From the request to the end of the animation. The input is locked meanwhile.
     Ref<Vanity> _upgrading;
     /// Coins that were picked and that the server has not answered for yet.

@@ -4,6 +4,7 @@
 #include "game/frame/entry.h"
 #include "game/frame/resource_manager.h"
 #include "game/home/estate/comics_character.h"
+#include "game/home/estate/estate_surroundings.h"
 #include "game/home/estate/golden_tree.h"
 #include "game/home/estate/ui_estate_screen.h"
 #include "game/home/estate/vanity.h"
@@ -12,31 +13,15 @@
 #include "game/ui/sorting_orders.h"
 
 namespace keeneye {
-namespace {
-
-/// The colours along the top and the bottom edge of the landscape.
-constexpr Color kSky = Color::Hex(0x3FA4F2), kLawn = Color::Hex(0x6DBE48);
-
-/// Carries the backdrop on for a window of any shape: mirrored to both sides, and in plain colour above and below.
-void Surround(Node& screen, const Image& backdrop) {
-    constexpr float kOverlap = 2;  // Leaves no seam at any scale.
-    Node& beyond = screen.AddChild("surroundings", Stretch());
-    beyond.SetSiblingIndex(0);
-    beyond.Add<Shape>("sky", {{}, anchor::Left, anchor::TopRight}, {}, kSky);
-    beyond.Add<Shape>("lawn", {{}, anchor::BottomLeft, anchor::Right}, {}, kLawn);
-    const Vec2 size = backdrop.Root().Size;
-    for (const float side : {-1.f, 1.f}) {
-        beyond.Add<Image>("mirrored", At(side * (size.x - kOverlap), 0), size, backdrop.Sprite).Root().Scale.x = -1;
-    }
-}
-
-}  // namespace
 
 void UIEstateScreen::Build() {
     const auto source = Entry::Resources().GetResource<Template>("estate_landscape");
     const Ref<Node> landscape = source ? source->Instantiate(Root()) : nullptr;
     if (!landscape) throw std::runtime_error("The estate has no landscape");
-    Surround(Root(), *Ref(Ref(landscape->Find("backdrop"))->Get<Image>()));
+    Root()
+        .Add<EstateSurroundings>("surroundings", Stretch(), {}, *Ref(Ref(landscape->Find("backdrop"))->Get<Image>()))
+        .Root()
+        .SetSiblingIndex(0);
     for (Vanity* item : landscape->GetAllInChildren<Vanity>()) _items.emplace_back(item);
     _goldenTree = Ref(landscape->Find("golden_tree"))->AddComponent<GoldenTree>();
     _comicsCharacter = Ref(landscape->Find("comics_character"))->AddComponent<ComicsCharacter>();

@@ -2,9 +2,9 @@
 
 #include "game/frame/entry.h"
 #include "game/home/estate/vanity_grades.h"
-#include "game/server/connection_failure.h"
 #include "game/server/server_manager.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/ui_inform_popup.h"
 #include "game/ui/widgets/panels.h"
 
 namespace keeneye {
@@ -48,7 +48,7 @@ void UIVanityItemUpgrade::Init(VanityType type, const VanityGrade& vanityGradeDa
     Refresh();
     _improveButton->Initialize("buy_impr", std::move(improve));
     _selectButton->Initialize("tap_click", [this, type] {
-        Entry::Server().SelectVanity(type, _vanityGradeData.GradeIndex, _callback, ShowConnectionFailure);
+        Entry::Server().SelectVanity(type, _vanityGradeData.GradeIndex, _callback, kConnectionFailure);
     });
     if (!HasStarsFor(vanityGradeData)) kit::Recolor(*_improveButton, kit::Grey);
 }

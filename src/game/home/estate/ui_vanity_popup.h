@@ -20,6 +20,8 @@ class UIVanityPopup final : public UIBasePopup {
 protected:
     void Build() override;
     void OnInit() override;
+    /// It spends stars.
+    bool GuardsTaps() const override { return true; }
 
 private:
     void ShowSecondCondition(const VanityGrade& next);

@@ -17,6 +17,7 @@ namespace keeneye {
 namespace {
 
 constexpr Color kShadowed{1.f / 3, 1.f / 3, 1.f / 3, 1};
+constexpr Seconds kLockNoteTime = 3s;
 
 }  // namespace
 
@@ -116,9 +117,12 @@ void Vanity::ExplainLock() const {
     const Content& content = Entry::Content();
     const int games = content.Profile.GamesToUnlockLeagues;
     const LeagueData* league = _vanityData->LeagueToOpen ? content.FindLeague(*_vanityData->LeagueToOpen) : nullptr;
-    Entry::Tooltips().ShowFloatingTooltip(
+    const std::string reason =
         games > 0 ? Format(Entry::Locale().Get("vanity_locked"), games)
-                  : Format(Entry::Locale().Get("vanity_not_available"), league ? std::to_string(league->Order) : ""));
+                  : Format(Entry::Locale().Get("vanity_not_available"), league ? std::to_string(league->Order) : "");
+    // Named, and over the item's lock, so that it is plain which item it speaks of.
+    Entry::Tooltips().ShowFloatingTooltip(Format("{0}\n{1}", Entry::Locale().Get(_vanityData->Title), reason),
+                                          kLockNoteTime, _lock.Get());
 }
 
 }  // namespace keeneye

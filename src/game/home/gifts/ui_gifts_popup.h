@@ -19,6 +19,7 @@ public:
 protected:
     void Build() override;
     void OnInit() override;
+    bool GuardsTaps() const override { return true; }
 
 private:
     /// The half of the card that belongs to one girl.

@@ -6,11 +6,11 @@
 #include "game/frame/entry.h"
 #include "game/frame/localization_manager.h"
 #include "game/media/sound_manager.h"
-#include "game/server/connection_failure.h"
 #include "game/server/server_manager.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/popup_weights.h"
 #include "game/ui/tooltips/tooltip_manager.h"
+#include "game/ui/ui_inform_popup.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_popup_manager.h"
 
@@ -51,7 +51,7 @@ void UIGiftsPopupElement::BuyPresent() {
         if (self.IsAlive()) self->OnAnswer(bought);
     };
     Entry::UI().Lock(true);
-    Entry::Server().BuyPresent(_data.GirlId, _data.PresentData.id, onAnswer, ShowConnectionFailure);
+    Entry::Server().BuyPresent(_data.GirlId, _data.PresentData.id, onAnswer, kConnectionFailure);
 }
 
 void UIGiftsPopupElement::OnAnswer(bool bought) {

@@ -4,9 +4,9 @@
 
 #include "game/data/content.h"
 #include "game/frame/entry.h"
-#include "game/frame/localization_manager.h"
 #include "game/match/players.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/shown_nickname.h"
 
 namespace keeneye {
 
@@ -41,7 +41,7 @@ std::vector<LeagueBot> Ranked(const std::vector<LeagueBot>& entries) {
 std::vector<LeagueBot> RankedWithPlayer(std::vector<LeagueBot> rivals, int playerScore, int playerLeagueId) {
     LeagueBot player{PlayerProfile(), playerScore, true};
     player.LeagueId = playerLeagueId;
-    if (player.Nickname.empty()) player.Nickname = Entry::Locale().Get("you_label");
+    player.Nickname = ShownNickname(player.Nickname, "you_label");
     rivals.push_back(std::move(player));
     return Ranked(rivals);
 }

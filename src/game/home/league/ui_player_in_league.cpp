@@ -25,7 +25,8 @@ void UIPlayerInLeague::Build() {
     _shield = kit::Icon(Root(), {}, At(anchor::Left, 54, -1), 80);
     _place = kit::Text(Root(), "place", At(anchor::Left, 54, 2), {64, 60}, kit::Ink(40));
     _profileIcon = Root().Add<UIProfileIcon>("avatar", At(anchor::Left, 146, 1), Vec2(82));
-    _nickName = kit::Text(Root(), "nickname", Stretch(204, 0, 300, 0), {}, kit::Ink(38).Aligned(anchor::Left));
+    _nickName =
+        kit::Text(Root(), "nickname", Stretch(204, 0, 300, 0), {}, kit::Ink(38).Aligned(anchor::Left).Shortened());
 
     _bonus = Root().AddChild("bonus", At(anchor::Right, -246, 0));
     _bonusText = kit::Text(*_bonus, "value", At(-22, 0), {60, 50}, kit::Ink(30));

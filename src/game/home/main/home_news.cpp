@@ -1,10 +1,10 @@
 #include "game/home/main/home_news.h"
 
 #include <algorithm>
-#include <map>
 #include <memory>
 
 #include "game/data/content.h"
+#include "game/data/dynamic_data.h"
 #include "game/frame/entry.h"
 #include "game/home/league/league_change_data.h"
 #include "game/home/quests/quest_manager.h"
@@ -35,27 +35,6 @@ const RewardData* FindReward(RewardType type) {
     return found == rewards.end() ? nullptr : &*found;
 }
 
-/// What the main screen has asked of the server and not yet heard back about. Until then the profiles that earlier
-/// requests bring back still offer it, so settling in again must not ask twice. The request holds a share of it,
-/// however it ends.
-struct Asked {
-    std::map<int, std::weak_ptr<void>> rewardClaims;
-    std::weak_ptr<void> seasonSeen;
-};
-
-Asked& Underway() {
-    static Asked asked;
-    return asked;
-}
-
-/// Null while that is still on its way; otherwise the share for the new request to hold.
-std::shared_ptr<void> Ask(std::weak_ptr<void>& underway) {
-    if (!underway.expired()) return nullptr;
-    auto share = std::make_shared<bool>();
-    underway = share;
-    return share;
-}
-
 int CoinsOf(const RewardData& reward) {
     const auto coins = std::ranges::find(reward.Positions, RewardPositionType::Coins, &RewardPosition::Type);
     return coins == reward.Positions.end() ? 0 : coins->Value;
@@ -80,11 +59,9 @@ void TakeRewards(RewardType type) {
 }
 
 void ClaimRewards(RewardType type) {
-    std::map<int, std::weak_ptr<void>>& claims = Underway().rewardClaims;
-    std::erase_if(claims, [](const auto& claim) { return claim.second.expired(); });
     for (const RewardData& reward : Entry::Content().Profile.Rewards) {
         if (reward.Type != type) continue;
-        const std::shared_ptr<void> share = Ask(claims[reward.Id]);
+        const std::shared_ptr<void> share = Entry::DynamicData().Underway.Ask(Format("take_reward {0}", reward.Id));
         if (!share) continue;
         for (const RewardPosition& position : reward.Positions) {
             if (position.Type == RewardPositionType::Coins) AdvanceQuests(QuestGoalType::CollectCoins, position.Value);
@@ -97,7 +74,7 @@ void ShowChangeLeaguePopup() {
     const std::optional<PreviousLeague>& previous = Entry::Content().Profile.League.Previous;
     if (!previous || previous->Seen) return;
     if (!Entry::Tutorial().IsTutorialFullComplete()) return;
-    const std::shared_ptr<void> share = Ask(Underway().seasonSeen);
+    const std::shared_ptr<void> share = Entry::DynamicData().Underway.Ask("show_change_league_popup");
     if (!share) return;
     using enum LeagueChangePanelType;
     Entry::Popups().ShowPopup(UIpopupType::CHANGE_LEAGUE,

@@ -28,6 +28,7 @@
 #include "game/ui/popup_weights.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_popup_manager.h"
+#include "game/ui/widgets/countdown.h"
 #include "game/ui/widgets/gestures.h"
 #include "game/ui/widgets/ui_profile_icon.h"
 
@@ -151,20 +152,12 @@ void UIMainScreen::RefreshLevel() {
         tween::KillAll(_currentLevelValue->Root());
         _currentLevelValue->SetText(std::to_string(profile.CurrentLevelID));
     } else if (!std::exchange(_timerRoutineRunning, true)) {
-        _timerRoutine = StartRoutine(StartTimer(wait));
+        _timerRoutine = StartRoutine(CountDown({_currentLevelValue}, wait, [this] {
+            // The next profile, and the refresh that comes with it, may be half a minute away.
+            _timerRoutineRunning = false;
+            RefreshLevel();
+        }));
     }
-}
-
-Routine UIMainScreen::StartTimer(Seconds waitFor) {
-    const auto show = [this](Seconds left) { _currentLevelValue->SetText(Format("{0:mm\\:ss}", left)); };
-    show(waitFor);
-    for (Seconds left = waitFor; left > 0s; left -= 1s) {
-        kit::Pulse(*_currentLevelValue, [show, left] { show(left); });
-        co_await Wait(1s);
-    }
-    // The next profile, and the refresh that comes with it, may be half a minute away.
-    _timerRoutineRunning = false;
-    RefreshLevel();
 }
 
 void UIMainScreen::ShowCurrentRoom() {

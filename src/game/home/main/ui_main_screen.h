@@ -38,7 +38,6 @@ private:
     Routine SyncInit();
 
     void RefreshLevel();
-    Routine StartTimer(Seconds waitFor);
 
     void ShowCurrentRoom();
     void CreateRoomView(const RoomData* room);

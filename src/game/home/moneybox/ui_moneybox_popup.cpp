@@ -2,10 +2,10 @@
 
 #include "game/frame/entry.h"
 #include "game/home/moneybox/moneybox.h"
-#include "game/server/connection_failure.h"
 #include "game/server/server_manager.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/tooltips/tooltip_manager.h"
+#include "game/ui/ui_inform_popup.h"
 #include "game/ui/ui_manager.h"
 
 namespace keeneye {
@@ -25,7 +25,7 @@ void UIMoneyboxPopup::BreakOpen() {
         if (self.IsAlive()) self->OnEmptied(coins);
     };
     Entry::UI().Lock(true);
-    Entry::Server().GetMoneyboxGold(onAnswer, ShowConnectionFailure);
+    Entry::Server().GetMoneyboxGold(onAnswer, kConnectionFailure);
 }
 
 void UIMoneyboxPopup::OnEmptied(int coins) {

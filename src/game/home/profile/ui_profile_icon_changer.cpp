@@ -7,9 +7,9 @@
 #include "game/frame/entry.h"
 #include "game/frame/localization_manager.h"
 #include "game/media/sound_manager.h"
-#include "game/server/connection_failure.h"
 #include "game/server/server_manager.h"
 #include "game/ui/buttons.h"
+#include "game/ui/ui_inform_popup.h"
 #include "game/ui/widgets/gestures.h"
 #include "game/ui/widgets/ui_profile_icon_element.h"
 
@@ -33,6 +33,8 @@ void UIProfileIconChanger::OnInit() {
 
 void UIProfileIconChanger::BindNickname() {
     _nicknameField->OnEndEdit.Subscribe(*this, [this](const std::string& typed) { TakeNickname(typed); });
+    // What would be cut when saved is not taken in the first place.
+    _nicknameField->CharacterLimit = MAX_NICK_LENGTH;
     const std::string nickname = _nickname.value_or("");
     if (!unicode::IsBlank(nickname)) return _nicknameField->SetText(nickname);
 
@@ -91,7 +93,7 @@ float UIProfileIconChanger::OffsetOfSelection() const {
 
 void UIProfileIconChanger::Save() {
     const auto icon = _currentProifleIcon ? std::optional(_currentProifleIcon->ResourceID()) : std::nullopt;
-    Entry::Server().ChangeProfileData(icon, _nickname, Guarded([this] { OnConfirm(); }), ShowConnectionFailure);
+    Entry::Server().ChangeProfileData(icon, _nickname, Guarded([this] { OnConfirm(); }), kConnectionFailure);
 }
 
 }  // namespace keeneye

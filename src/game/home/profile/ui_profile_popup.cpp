@@ -8,6 +8,7 @@
 #include "game/home/profile/ui_settings_tab.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/popup_weights.h"
+#include "game/ui/shown_nickname.h"
 #include "game/ui/sorting_orders.h"
 #include "game/ui/ui_popup_manager.h"
 #include "game/ui/widgets/ui_profile_icon.h"
@@ -51,7 +52,7 @@ void UIProfilePopup::Refresh() {
     }
     _icon->Initialize(user, !_info.isRealUser);
     for (const auto& element : _profileElements) element->Refresh(user);
-    _nickname->SetText(user.Nickname.empty() ? Entry::Locale().Get("nickname") : user.Nickname);
+    _nickname->SetText(ShownNickname(user.Nickname, "nickname"));
     _idText->SetText(Format("{0} {1}", Entry::Locale().Get("your_id"), profile.UserId));
 }
 

@@ -51,7 +51,7 @@ void UIProfilePopup::BuildPortrait(Node& card) {
     kit::Rays(portrait, At(0, 80), 450, kWhite.WithAlpha(0.4f));
     _icon = portrait.Add<UIProfileIcon>("avatar", At(0, 80), Vec2(300));
     Node& plate = kit::Panel(portrait, "name_plate", kit::Cream, At(0, -200), {390, 100});
-    _nickname = kit::Text(plate, "nickname", Stretch(22, 0, 22, 0), {}, kit::Ink(52));
+    _nickname = kit::Text(plate, "nickname", Stretch(22, 0, 22, 0), {}, kit::Ink(52).Shortened());
 
     auto& pencil = kit::IconButton(portrait, "edit", kit::Green, At(118, -34), 96, "icon_pencil");
     _editBadge = pencil.Root();

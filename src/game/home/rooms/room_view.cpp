@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/widgets/cover.h"
 #include "game/data/content.h"
 #include "game/frame/entry.h"
 #include "game/home/rooms/closed_room_shade.h"
@@ -31,12 +32,8 @@ void RoomView::Build() {
     _gifts = Root().GetAllInChildren<GiftView>();
     _giftAnimation = Root().Add<GiftAnimation>("gift_panel");
     _lock = Root().Add<ClosedRoomShade>("room_lock", {}, _backdropSize);
-}
-
-/// Grows to cover a window that is wider or taller still than the backdrop.
-void RoomView::LateUpdate() {
-    const Vec2 needed = Root().Parent()->LocalRect().Size() / _backdropSize;
-    Root().Scale = Vec2(std::max({1.f, needed.x, needed.y}));
+    // Grows to cover a window that is wider or taller still than the backdrop.
+    Root().AddComponent<Cover>(_backdropSize);
 }
 
 void RoomView::Initialize(const RoomData& roomData) {

@@ -27,7 +27,6 @@ public:
 
 protected:
     void Build() override;
-    void LateUpdate() override;
 
 private:
     void SetUpGirl(int girlId, std::size_t place);

@@ -20,10 +20,10 @@
 #include "game/match/way_home.h"
 #include "game/media/sound_manager.h"
 #include "game/notifications/local_push_manager.h"
-#include "game/server/connection_failure.h"
 #include "game/server/server_manager.h"
 #include "game/shop/shop_manager.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "game/ui/ui_inform_popup.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_popup_manager.h"
 
@@ -112,7 +112,7 @@ Routine AbstractGameController::Run(Routine part) {
         Entry::Log(LogErrorType::CriticalError, error.what());
         Entry::Popups().HideAll();
         GoHome(LeavePath());
-        if (dynamic_cast<const PacksTimedOut*>(&error)) ShowConnectionFailure();
+        if (dynamic_cast<const PacksTimedOut*>(&error)) ShowWarning(kConnectionFailure);
     }
     Dispose();
 }
@@ -156,7 +156,7 @@ Routine AbstractGameController::CheckStartMatchConditions() {
     Answer reset;
     Entry::Server().ResetLoseTimer(reset.Yes(), reset.No());
     if (!co_await reset) {
-        ShowConnectionFailure();
+        ShowWarning(kConnectionFailure);
         co_return AbortGameRoutine();
     }
     Entry::UI().Lock(false);
@@ -172,9 +172,11 @@ Routine AbstractGameController::PrepareOpponents() {
         TakeOpponents(std::move(opponents));
         done();
     });
+    // However long the answer takes, the player sees that the game is on its way.
+    ShowOverlay(sorting::kIntroOverlay);
     Entry::Server().StartMatch(_level, std::move(onOpponents), prepared.No());
     if (!co_await prepared) {
-        ShowConnectionFailure();
+        ShowWarning(kConnectionFailure);
         co_return AbortGameRoutine();
     }
     // The answer to the last win was lost, and the server has just started the level after this one.

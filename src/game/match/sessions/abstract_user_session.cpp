@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <typeinfo>
+#include <utility>
 
 #include "engine/core/console.h"
 #include "engine/core/format.h"
+#include "engine/core/type_name.h"
 #include "game/data/content.h"
 #include "game/frame/entry.h"
 #include "game/match/match_views.h"
@@ -14,12 +16,20 @@ namespace keeneye {
 
 void AbstractUserSession::Pause() {
     _isPaused = true;
-    _timerTween.Pause();
+    RunTimers(false);
 }
 
 void AbstractUserSession::Continue() {
     _isPaused = false;
-    _timerTween.Resume();
+    RunTimers(!IsStill());
+}
+
+void AbstractUserSession::Hold(bool held) {
+    if (std::exchange(_isHeld, held) != held) RunTimers(!IsStill());
+}
+
+void AbstractUserSession::RunTimers(bool run) {
+    run ? _timerTween.Resume() : _timerTween.Pause();
 }
 
 void AbstractUserSession::Stop() {
@@ -79,6 +89,7 @@ void AbstractUserSession::BeginRound(Ref<IRoundData> round) {
     _round = round;
     _isPaused = false;
     OnStart();
+    RunTimers(!IsStill());
 }
 
 void AbstractUserSession::OnStart() {
@@ -114,7 +125,7 @@ void AbstractUserSession::ForEachObserver(const std::function<void(IObserver&)>&
             call(observer);
         } catch (const std::exception& error) {
             console::Error(Format("An error occurred while trying to notify {0} about picture finish: {1}",
-                                  typeid(observer).name(), error.what()));
+                                  TypeName(typeid(observer)), error.what()));
             console::Error("");  // In place of a stack trace, which an exception does not carry.
         }
     }

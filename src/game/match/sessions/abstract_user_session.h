@@ -41,12 +41,17 @@ public:
     /// Holds the timers where they are. Pauses do not add up: one `Continue` ends them all.
     virtual void Pause();
     virtual void Continue();
+    /// Stops the timers too, while something outside the match keeps the player from the pictures. It lasts until
+    /// lifted, whatever pauses come and go meanwhile.
+    void Hold(bool held);
     /// Ends every timer and routine of the session.
     virtual void Stop();
     /// Forgets the last event, for the next round.
     virtual void Reset();
 
     bool IsPaused() const { return _isPaused; }
+    /// Paused or held: the timers stand still.
+    bool IsStill() const { return _isPaused || _isHeld; }
     /// Seconds left on the current picture.
     float TimerValue() const { return _timerValue; }
 
@@ -78,6 +83,8 @@ protected:
     void BeginRound(Ref<IRoundData> round);
     /// Starts the timers.
     virtual void OnStart();
+    /// Lets the timers run or stops them, by whether the session is paused or held.
+    virtual void RunTimers(bool run);
     /// Moves on to the picture and winds the timer up for it.
     void OnPictureStart(const PictureStaticData& data);
     /// Notes what the next `NotifyDifferenceFound` is about.
@@ -101,6 +108,7 @@ private:
     Ref<IRoundData> _round;
     Tween _timerTween;
     bool _isPaused = false;
+    bool _isHeld = false;
     float _timerValue = 0;
 
     std::string _pictureId;

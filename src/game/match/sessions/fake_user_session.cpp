@@ -1,5 +1,7 @@
 #include "game/match/sessions/fake_user_session.h"
 
+#include <utility>
+
 #include "engine/core/random.h"
 #include "game/match/sessions/user_logic.h"
 #include "game/match/state/round_state.h"
@@ -17,6 +19,11 @@ Routine FakeUserSession::Start(Ref<IRoundData> round) {
     StartPicture(0);
     UserLogic logic(*this);
     co_await logic.Think();
+}
+
+void FakeUserSession::Stop() {
+    _isHolding = false;
+    AbstractUserSession::Stop();
 }
 
 void FakeUserSession::Reset() {
@@ -64,10 +71,14 @@ bool FakeUserSession::IsOnLastPicture() const {
 
 void FakeUserSession::HoldLastDifference() {
     Pause();
-    tween::After(*this, kHoldTime, [this] {
-        _canWinUser = true;
-        Continue();
-    }).InRealTime();
+    _isHolding = true;
+    // A later round waits out what is left of the first hold.
+    if (_hold.IsActive()) return;
+    _hold = tween::After(_lifetime, kHoldTime, [this] {
+                _canWinUser = true;
+                // A bot that waits for the player's answer to being beaten, say, waits on.
+                if (std::exchange(_isHolding, false)) Continue();
+            }).InRealTime();
 }
 
 void FakeUserSession::RemoveRandomDifference(DifferenceType type, const std::vector<DifferenceData>& differences) {

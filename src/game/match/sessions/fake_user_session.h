@@ -10,7 +10,8 @@ class FakeUserSession final : public AbstractUserSession {
 public:
     class UserLogic;
 
-    /// Unless it `canWinUser`, the bot long holds back a hard last difference, so that the player can still win.
+    /// Unless it `canWinUser`, the bot holds back a hard last difference, so that the player can still win. The hold
+    /// lasts five minutes of the match, over as many rounds as it takes.
     explicit FakeUserSession(int id, bool canWinUser = false) : _id(id), _canWinUser(canWinUser) {}
 
     /// Below 1 while something outside the match keeps the player from playing.
@@ -19,6 +20,7 @@ public:
     float InternalTimescale = 1;
 
     Routine Start(Ref<IRoundData> round) override;
+    void Stop() override;
     void Reset() override;
 
     int UID() const override { return _id; }
@@ -36,6 +38,11 @@ private:
 
     const int _id;
     bool _canWinUser;
+    /// Owns the hold, which outlasts the round that began it: `Stop` ends only what belongs to a round.
+    Object _lifetime;
+    Tween _hold;
+    /// The pause is the hold's, and so is the hold's to end.
+    bool _isHolding = false;
     std::size_t _pictureIndex = 0;
     std::vector<DifferenceData> _notFounded;  ///< On the current picture.
 };

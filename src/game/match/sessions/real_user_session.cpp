@@ -32,7 +32,7 @@ bool IsOnline() {
 
 Routine ShowNoInternet() {
     Answer closed;
-    ShowWarning("warning_label", "no_connection_description", closed.Yes(), closed.No());
+    ShowWarning({"warning_label", "no_connection_description", closed.Yes(), closed.No()});
     do {
         co_await Wait(kNoInternetPollInterval);
     } while (!closed.IsOver());
@@ -57,16 +57,15 @@ Routine RealUserSession::Start(Ref<IRoundData> round) {
     NotifyRoundFinished();
 }
 
-void RealUserSession::Pause() {
-    AbstractUserSession::Pause();
-    _lagTween.Pause();
-}
-
 void RealUserSession::Continue() {
     // The cover of a finished picture may lift during an outage, and the clock has to stay stopped all the same.
     if (_wasConnectionLost) return;
     AbstractUserSession::Continue();
-    _lagTween.Resume();
+}
+
+void RealUserSession::RunTimers(bool run) {
+    AbstractUserSession::RunTimers(run);
+    run ? _lagTween.Resume() : _lagTween.Pause();
 }
 
 void RealUserSession::Reset() {

@@ -22,7 +22,6 @@ public:
     explicit RealUserSession(IGameView& window);
 
     Routine Start(Ref<IRoundData> round) override;
-    void Pause() override;
     void Continue() override;
     void Reset() override;
 
@@ -39,6 +38,7 @@ public:
 
 private:
     void OnStart() override;
+    void RunTimers(bool run) override;
 
     IPictureHolderView& MakeHolder(const PictureStaticData& picture);
     Routine PlayPicture(Ref<IPictureHolderView> holder, const PictureStaticData* picture);

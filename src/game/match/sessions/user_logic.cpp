@@ -41,7 +41,7 @@ Routine FakeUserSession::UserLogic::Think() {
     _session.InternalTimescale = CheckForUserProgress();
     while (_session.IsActive()) {
         co_await Wait(Seconds(UPDATE_TIME / _session.InternalTimescale / _session.Timescale));
-        if (_session.IsPaused()) continue;
+        if (_session.IsStill()) continue;
 
         thinkTime += UPDATE_TIME;
         if (CanTryFind(thinkTime) && _session.TryFind(DifferenceType::HARD)) thinkTime = 0;

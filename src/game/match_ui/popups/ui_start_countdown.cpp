@@ -1,9 +1,7 @@
 #include "game/match_ui/popups/ui_start_countdown.h"
 
-#include "game/frame/entry.h"
-#include "game/frame/localization_manager.h"
-#include "game/media/sound_manager.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/widgets/countdown.h"
 
 namespace keeneye {
 
@@ -15,13 +13,7 @@ void UIStartCountdown::Build() {
 }
 
 Routine UIStartCountdown::StartCountdown(int waitFor) {
-    for (int left = waitFor; left >= 0; --left) {
-        _startsInLabel->SetText(Format("{0}: {1:mm\\:ss}", Entry::Locale().Get("starts_in_label"), Seconds(left)));
-        kit::Pulse(*_clock, [left] {
-            if (left > 0) Entry::Sound().PlaySound("ticking");
-        });
-        co_await Wait(1s);
-    }
+    return CountDown({_startsInLabel, "starts_in_label", _clock, "ticking", true}, Seconds(waitFor));
 }
 
 }  // namespace keeneye

@@ -18,6 +18,7 @@
 #include "game/match_ui/screen/hud/ui_gameplay_lock.h"
 #include "game/match_ui/screen/hud/ui_gameplay_stars.h"
 #include "game/match_ui/screen/leave_match.h"
+#include "game/match_ui/screen/picture/picture_arrangement.h"
 #include "game/match_ui/screen/picture/ui_picture_animation.h"
 #include "game/match_ui/screen/picture/ui_picture_holder.h"
 #include "game/match_ui/screen/scoreboard/ui_rank_manager.h"
@@ -137,8 +138,9 @@ IUserView& UIGameScreen::GetPlayerView(GameUser& user) {
 }
 
 IPictureHolderView& UIGameScreen::GetPictureHolder(const PictureStaticData& pic) {
-    const float y = -UIPictureHolder::kSize.y * static_cast<float>(pic.Order - 1);
-    return _pictureTransform->Add<UIPictureHolder>(Format("picture_{0}", pic.Order), At(0, y), UIPictureHolder::kSize);
+    auto& holder = _pictureTransform->Add<UIPictureHolder>(Format("picture_{0}", pic.Order));
+    _arrangement->Place(holder, pic.Order);
+    return holder;
 }
 
 void UIGameScreen::Remove(GameUser& user) {
@@ -204,9 +206,9 @@ void UIGameScreen::AdvanceHeader() {
 
 void UIGameScreen::ScrollPast(int pictureOrder) {
     Entry::UI().Lock(true);
-    _scroll = tween::MoveY(*_pictureTransform, UIPictureHolder::kSize.y * static_cast<float>(pictureOrder), kScrollTime)
-                  .SetDelay(kScrollDelay)
-                  .OnComplete([] { Entry::UI().Lock(false); });
+    _scroll = _arrangement->ScrollPast(pictureOrder, kScrollTime).SetDelay(kScrollDelay).OnComplete([] {
+        Entry::UI().Lock(false);
+    });
 }
 
 void UIGameScreen::ConvertTimeLeft(Seconds timeLeft) {

@@ -8,6 +8,7 @@ namespace keeneye {
 
 class FooterPictureProgress;
 class LocalizedText;
+class PictureArrangement;
 class PictureCounter;
 class QuestStrip;
 class SimpleButton;
@@ -63,6 +64,7 @@ private:
     Ref<LocalizedText> _episodeLabel, _hintCostLabel, _testPicID;
     Ref<Node> _hintPointer;
     Ref<Node> _pictureTransform;  ///< The stack of holders, which scrolls.
+    Ref<PictureArrangement> _arrangement;
     Ref<PictureCounter> _pictureCounter;
     Ref<FooterPictureProgress> _currentPictureProgress;
     Ref<UIGameplayLock> _lock;

@@ -6,6 +6,7 @@
 #include "game/match_ui/screen/hud/ui_game_window_toggle.h"
 #include "game/match_ui/screen/hud/ui_gameplay_lock.h"
 #include "game/match_ui/screen/hud/ui_gameplay_stars.h"
+#include "game/match_ui/screen/picture/picture_arrangement.h"
 #include "game/match_ui/screen/picture/ui_picture_animation.h"
 #include "game/match_ui/screen/picture/ui_picture_holder.h"
 #include "game/match_ui/screen/scoreboard/ui_rank_manager.h"
@@ -45,6 +46,8 @@ void UIGameScreen::BuildPictures(Node& stage) {
 
     _currentPictureProgress = stage.Add<FooterPictureProgress>("footer", At(kPicturesMiddle.x, -470), {0, 84});
     _testPicID = kit::Text(stage, "picture_id", At(730, -470), {400, 50}, kit::Light(30).Aligned(anchor::Right));
+    _arrangement = view.AddComponent<PictureArrangement>(
+        *_pictureTransform, std::vector<Ref<Node>>{_currentPictureProgress->Root(), _testPicID->Root()});
 }
 
 void UIGameScreen::BuildHintButtons(Node& stage) {
@@ -56,9 +59,11 @@ void UIGameScreen::BuildHintButtons(Node& stage) {
     kit::Icon(hint, "coin", At(-36, -48), 44);
     _hintCostLabel = kit::Text(hint, "cost", At(38, -48), {92, 52}, kit::On(kit::Yellow, 42).Aligned(anchor::Left));
 
-    _hintPointer = kit::Icon(hint, "hint_pointer", At(56, 110), 120).Root();
+    // It bobs on the button's upper corner: above it, the lowest score row is the player's own while the player is
+    // behind, which is when it shows.
+    _hintPointer = kit::Icon(hint, "hint_pointer", At(50, 60), 100).Root();
     _hintPointer->Rotation = -20;
-    tween::Move(*_hintPointer, {66, 138}, 0.45s).SetEase(Ease::InOutSine).SetLoops(kForever, LoopType::Yoyo);
+    tween::Move(*_hintPointer, {56, 78}, 0.45s).SetEase(Ease::InOutSine).SetLoops(kForever, LoopType::Yoyo);
     _hintPointer->SetActive(false);
 }
 

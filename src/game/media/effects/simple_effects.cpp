@@ -1,10 +1,13 @@
 #include "game/media/effects/simple_effects.h"
 
 #include "game/ui/kit/kit.h"
+#include "game/ui/sorting_orders.h"
 
 namespace keeneye {
 
 void UIMissEffect::Build() {
+    // It belongs to the pictures: the lock that a third miss brings, and any popup, go over it.
+    Root().SortingOrder = sorting::kScreenEffects;
     Root().Add<Shape>("ring", {}, Vec2(92), kWhite, kRound);
     Root().Add<Shape>("disc", {}, Vec2(80), RoundedStyle{kRound, kit::Red.Top, kit::Red.Bottom});
     kit::Icon(Root(), "icon_close", {}, 52);

@@ -56,6 +56,12 @@ struct TextStyle {
         style.Format.Wrap = true;
         return style;
     }
+    /// For a name from outside, which may be of any length: what does not fit ends in "…".
+    constexpr TextStyle Shortened() const {
+        TextStyle style = *this;
+        style.Format.Ellipsis = true;
+        return style;
+    }
     constexpr TextStyle Colored(Color fill) const { return {Format, fill, Outline, Case}; }
     constexpr TextStyle Upper() const { return {Format, Fill, Outline, LocalizedTextType::UpperCase}; }
 };

@@ -32,11 +32,12 @@ void TooltipManager::ShowTooltip(const std::string& text, const Node& anchor, Ac
     bubble.Show();
 }
 
-void TooltipManager::ShowFloatingTooltip(const std::string& text, Seconds duration) {
+void TooltipManager::ShowFloatingTooltip(const std::string& text, Seconds duration, const Node* over) {
     if (!_tooltips.empty() && _tooltips.back().Label == text) return;
     Entry::Sound().PlaySound("cloud_information_open");
     auto& tooltip = Root().Add<UIFloatingTooltip>("floating_tooltip");
     tooltip.Init(text, duration);
+    if (over) tooltip.RiseFrom(*over);
     _tooltips.push_back({tooltip, duration, text});
 }
 

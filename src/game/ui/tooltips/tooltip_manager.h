@@ -16,8 +16,8 @@ class ITooltipManager {
 public:
     /// A bubble by that node, which stays until it is closed; `callback` runs then.
     virtual void ShowTooltip(const std::string& text, const Node& anchor, Action callback = nullptr) = 0;
-    /// A text that rises and fades.
-    virtual void ShowFloatingTooltip(const std::string& text, Seconds duration = 3s) = 0;
+    /// A text that rises and fades: from just above `over` when that is still shown by then, else from the middle.
+    virtual void ShowFloatingTooltip(const std::string& text, Seconds duration = 3s, const Node* over = nullptr) = 0;
     /// An amount with an icon that does the same.
     virtual void ShowIncomeTooltip(const std::string& value, SpritePtr sprite, Seconds duration = 3s) = 0;
 
@@ -29,7 +29,7 @@ protected:
 class TooltipManager final : public Component, public ITooltipManager {
 public:
     void ShowTooltip(const std::string& text, const Node& anchor, Action callback = nullptr) override;
-    void ShowFloatingTooltip(const std::string& text, Seconds duration = 3s) override;
+    void ShowFloatingTooltip(const std::string& text, Seconds duration = 3s, const Node* over = nullptr) override;
     void ShowIncomeTooltip(const std::string& value, SpritePtr sprite, Seconds duration = 3s) override;
 
 protected:

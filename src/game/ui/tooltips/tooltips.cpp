@@ -101,13 +101,25 @@ void RisingTooltip::Build() {
 }
 
 void RisingTooltip::Show() {
+    if (_over && _over->IsActiveInHierarchy()) PlaceAbove(*_over);
     const Seconds fade = _lifeTime * kFadeShare;
     tween::Sequence(Root())
-        .Append(tween::MoveY(Root(), Root().Position.y + DISTANCE, _lifeTime).SetEase(Ease::Linear))
+        .Append(tween::MoveY(Root(), Root().Position.y + _rise, _lifeTime).SetEase(Ease::Linear))
         .Join(tween::Scale(Root(), 1, fade))
         .Join(tween::Fade(Root(), 1, fade))
         .Insert(_lifeTime - fade, tween::Fade(Root(), 0, fade))
         .OnComplete([this] { Root().Destroy(); });
+}
+
+void RisingTooltip::PlaceAbove(const Node& over) {
+    constexpr float kGap = 12;
+    const Label* text = Root().GetInChildren<Label>();
+    const Vec2 half = (text ? text->Root().Size : Vec2(0)) / 2.f + kPillPadding;
+    const Rect screen = Ref(Root().Parent())->WorldRect(), target = over.WorldRect();
+    const float x = std::clamp(target.Center().x, screen.Min.x + half.x, screen.Max.x - half.x);
+    const float y = std::clamp(target.Max.y + kGap + half.y, screen.Min.y + half.y, screen.Max.y - half.y);
+    Root().SetWorldPosition({x, y});
+    _rise = std::clamp(screen.Max.y - half.y - y, 0.f, DISTANCE);
 }
 
 void UIFloatingTooltip::Init(const std::string& text, Seconds duration) {

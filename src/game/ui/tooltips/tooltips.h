@@ -42,12 +42,21 @@ class RisingTooltip : public IToolTip {
 public:
     static constexpr float DISTANCE = 250;
 
+    /// Starts just above that node, rather than in the middle, if it is still shown then.
+    void RiseFrom(const Node& over) { _over = Ref(&over); }
     void Show() override;
 
 protected:
     void Build() override;
 
     Seconds _lifeTime{0};
+
+private:
+    /// Near the top of the screen it rises less, so as to stay whole.
+    void PlaceAbove(const Node& over);
+
+    Ref<const Node> _over;
+    float _rise = DISTANCE;
 };
 
 class UIFloatingTooltip final : public RisingTooltip {

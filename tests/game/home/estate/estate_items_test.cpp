@@ -4,10 +4,15 @@
 #include "engine/skeleton/skeleton.h"
 #include "engine/widgets/image.h"
 #include "game/data/content.h"
+#include "game/frame/localization_manager.h"
 #include "game/frame/resource_manager.h"
 #include "game/home/estate/vanity.h"
+#include "game/ui/buttons.h"
 #include "game/ui/kit/plate.h"
+#include "game/ui/popup_weights.h"
+#include "game/ui/ui_inform_popup.h"
 #include "game/ui/ui_manager.h"
+#include "game/ui/ui_popup_manager.h"
 #include "support/fake_audio.h"
 #include "support/game_driver.h"
 #include "support/test_http.h"
@@ -48,8 +53,7 @@ void TapItem(GameDriver& game, const std::string& item) {
 
 void Buy(GameDriver& game, const std::string& item) {
     TapItem(game, item);
-    game.Advance(0.3s);
-    game.Tap("Vanity/buy");
+    game.TapWhenReady("Vanity/buy");
     game.WaitForServer();
 }
 
@@ -148,15 +152,35 @@ TEST(EstateItems, OnlyAShortTapOnTheInkOfAnAvailableItemCounts) {
     };
     EXPECT_FALSE(game.Shows("garage/pointer"));
     game.Tap("garage/locked");
-    EXPECT_TRUE(says("Matches until the leagues open: 3"));
+    EXPECT_TRUE(says("Garage\nMatches until the leagues open: 3"));
     game.EditPlayer([](auto& player) { player.games_played = 5; });
     game.Tap("garage/locked");
-    EXPECT_TRUE(says("Unlocks in league 3"));
+    EXPECT_TRUE(says("Garage\nUnlocks in league 3"));
     EXPECT_FALSE(game.Shows("Vanity"));
 
     EXPECT_FALSE(game.Shows("pet/locked"));
     game.Tap("pet/tap_zone");
     EXPECT_EQ(game.TextOf("Vanity/name"), "Songbird 1/5");
+}
+
+TEST(EstateItems, ALockedItemsNoteRisesFromItsLockInAnyWindow) {
+    GameDriver game{WithStars(0).With([](auto& player) { player.games_played = 5; })};
+    game.TapWhenReady("Main/estate");
+    for (const platform::PixelSize window : {platform::PixelSize{1280, 720}, {1000, 1000}, {1680, 720}}) {
+        game.platform.window.size = window;
+        for (Node* lock : game.FindAll("Estate/locked")) {
+            game.Advance(3.5s);  // The note before is gone.
+            game.Tap(*lock);
+            game.Advance(0.1s);
+            const Node& note = game.At("floating_tooltip");
+            const Rect at = note.WorldRect(), sign = lock->WorldRect();
+            const std::string& name = Entry::Locale().Get(Ref(lock->Parent())->Get<Vanity>()->VanityData()->Title);
+            EXPECT_THAT(game.TextOf("floating_tooltip"), testing::StartsWith(name + "\n"));
+            EXPECT_GT(at.Min.y, sign.Max.y) << name;
+            EXPECT_TRUE(at.Min.x <= sign.Center().x && sign.Center().x <= at.Max.x) << name;
+            EXPECT_TRUE(game.At("Estate").WorldRect().Contains(at.Min)) << name;
+        }
+    }
 }
 
 TEST(EstateItems, HighlightsAndTheFullLookCanBeUndone) {
@@ -238,6 +262,21 @@ TEST(EstateList, ChoosesAmongOwnedGradesAndBuysTheNext) {
     game.TapWhenReady("Main/estate");
     EXPECT_EQ(LookOf(game, "house"), "estate_house_0");
     EXPECT_EQ(LookOf(game, "walkway"), "estate_walkway_2");
+}
+
+TEST(EstateList, AnImprovementClosesTheListAndNotAMessageInFrontOfIt) {
+    GameDriver game{WithStars(9).With([](auto& player) { player.estate[kWalkway] = {1, 1}; })};
+    game.TapWhenReady("Main/estate");
+    game.Tap("Estate/list");
+    game.Advance(0.3s);
+    game.Tap("VanityList/estate_walkway");
+    const Ref<SimpleButton> improve = game.Get<SimpleButton>("grade_2/improve");
+    Entry::Popups().ShowPopup(UIpopupType::INFORM, InformPopupData{InformPanel::Warning}, weight::kRewardClaim);
+    improve->SimulateClick();
+    game.WaitUntil([] { return !Entry::UI().IsLocked(); });
+    EXPECT_EQ(LookOf(game, "walkway"), "estate_walkway_2");
+    EXPECT_EQ(Entry::Popups().CurrentPopups().size(), 1u);
+    game.Tap("Inform/confirm");
 }
 
 }  // namespace

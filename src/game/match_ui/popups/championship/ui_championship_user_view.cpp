@@ -17,7 +17,8 @@ void UIChampionshipUserView::Build() {
     Root().Size = kSize;
     _cell = stagecraft::Cell(Root(), "cell_bot");
     _icon = Root().Add<UIProfileIcon>("avatar", At(0, 4), Vec2(72));
-    _nickname = kit::Text(Root(), "nickname", Stretch(94, 0, 16, 8), {}, kit::Ink(36).Aligned(anchor::Left));
+    _nickname =
+        kit::Text(Root(), "nickname", Stretch(94, 0, 16, 8), {}, kit::Ink(36).Aligned(anchor::Left).Shortened());
 }
 
 void UIChampionshipUserView::Init(const UserData& data, ChampionshipUserState state) {

@@ -26,8 +26,8 @@ void UIFindOpponentsPopup::Build() {
                      .Root();
 
     for (Ref<LocalizedText>& text : _opponentTexts) {
-        text =
-            kit::Text(Root(), "nickname", At(0, -210), {900, 120}, kit::Light(84, kit::Night.Lip).Colored(kit::kGold));
+        text = kit::Text(Root(), "nickname", At(0, -210), {900, 120},
+                         kit::Light(84, kit::Night.Lip).Colored(kit::kGold).Shortened());
         text->SetActive(false);
     }
     Node& status = kit::ButtonFace(Root(), "status", kit::Cream, At(0, -390), {860, 108}, {}, "magnifier");

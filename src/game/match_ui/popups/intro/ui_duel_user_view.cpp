@@ -11,7 +11,7 @@ void UIDuelUserView::Build() {
     Root().AddComponent<kit::Plate>(_palette);
     kit::Icon(Root(), "glow", At(0, 66), 400).Tint = kWhite.WithAlpha(0.5f);
     _playerAvatar = Root().Add<UIProfileIcon>("avatar", At(0, 66), Vec2(280));
-    _playerName = kit::Text(Root(), "nickname", At(0, -120), {360, 76}, kit::On(_palette, 56));
+    _playerName = kit::Text(Root(), "nickname", At(0, -120), {360, 76}, kit::On(_palette, 56).Shortened());
     Node& role = Root().Add<Shape>("role", At(0, -186), {240, 50}, _palette.Lip.WithAlpha(0.7f), kRound);
     kit::Text(role, "caption", Stretch(20, 0, 20, 0), {}, kit::Light(32), _roleKey);
 }

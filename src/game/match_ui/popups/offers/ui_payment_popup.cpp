@@ -5,11 +5,11 @@
 #include "game/frame/entry.h"
 #include "game/match/amounts.h"
 #include "game/match/state/round_state.h"
-#include "game/server/connection_failure.h"
 #include "game/server/server_manager.h"
 #include "game/shop/shop_manager.h"
 #include "game/ui/buttons.h"
 #include "game/ui/localized_text.h"
+#include "game/ui/ui_inform_popup.h"
 #include "game/ui/ui_manager.h"
 
 namespace keeneye {
@@ -30,7 +30,7 @@ void UIPaymentPopup::Pay(int baseCost) {
         Entry::UI().Lock(false);
         if (paid && popup.IsAlive()) popup->OnConfirm();
     };
-    Entry::Server().PayMissPenalty(onAnswer, ShowConnectionFailure);
+    Entry::Server().PayMissPenalty(onAnswer, kConnectionFailure);
 }
 
 }  // namespace keeneye

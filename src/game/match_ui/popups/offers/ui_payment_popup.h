@@ -14,6 +14,8 @@ class UIPaymentPopup : public UIBasePopup {
 protected:
     void BuildOffer(std::string_view titleKey, std::string_view spriteId, std::string_view messageKey);
     void OnInit() override;
+    /// It comes up while the player is tapping the pictures, with its buttons over them.
+    bool GuardsTaps() const override { return true; }
 
 private:
     void Pay(int baseCost);

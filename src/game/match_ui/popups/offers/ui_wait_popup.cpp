@@ -7,6 +7,7 @@
 #include "game/frame/localization_manager.h"
 #include "game/match/match_popups.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/widgets/countdown.h"
 
 namespace keeneye {
 
@@ -23,21 +24,8 @@ void UIWaitPopup::OnInit() {
     }
     _closeButton->Initialize("tap_click", [this] { OnCancel(); });
     _buyButton->Initialize("coin_use", [this] { OnConfirm(); });
-    StartRoutine(StartTimer(Seconds(data.WaitTime)));
-}
-
-Routine UIWaitPopup::StartTimer(Seconds waitFor) {
-    ShowTime(waitFor);
-    do {
-        kit::Pulse(*_timerLabel, [this, waitFor] { ShowTime(waitFor); });
-        co_await Wait(1s);
-        waitFor -= 1s;
-    } while (waitFor > 0s);
-    OnCancel();
-}
-
-void UIWaitPopup::ShowTime(Seconds left) {
-    _timerLabel->SetText(Format("{0:mm\\:ss}", left));
+    // The wait is over when it has run out, as if the player had closed it.
+    StartRoutine(CountDown({_timerLabel}, Seconds(data.WaitTime), [this] { OnCancel(); }));
 }
 
 }  // namespace keeneye

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/routine/routine.h"
 #include "game/ui/ui_base_popup.h"
 
 namespace keeneye {
@@ -14,11 +13,9 @@ class UIWaitPopup final : public UIBasePopup {
 protected:
     void Build() override;
     void OnInit() override;
+    bool GuardsTaps() const override { return true; }
 
 private:
-    Routine StartTimer(Seconds waitFor);
-    void ShowTime(Seconds left);
-
     Ref<LocalizedText> _continueForLabel, _timerLabel;
     Ref<SimpleButton> _buyButton, _closeButton;
     Ref<Node> _coinIcon;

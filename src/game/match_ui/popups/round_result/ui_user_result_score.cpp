@@ -1,10 +1,9 @@
 #include "game/match_ui/popups/round_result/ui_user_result_score.h"
 
-#include "game/frame/entry.h"
-#include "game/frame/localization_manager.h"
 #include "game/match/state/game_user.h"
 #include "game/match_ui/popups/round_result/ui_result_score_element.h"
 #include "game/match_ui/popups/stagecraft.h"
+#include "game/ui/shown_nickname.h"
 #include "game/ui/widgets/ui_profile_icon.h"
 
 namespace keeneye {
@@ -17,7 +16,7 @@ constexpr float kFoldedShare = 0.45f;
 }  // namespace
 
 std::string ShownName(const GameUser& user) {
-    return user.Nickname.empty() ? Entry::Locale().Get("you_label") : user.Nickname;
+    return ShownNickname(user.Nickname, "you_label");
 }
 
 void UIUserResultScore::Build() {
@@ -27,7 +26,7 @@ void UIUserResultScore::Build() {
     _icon = Root().Add<UIProfileIcon>("avatar", At(anchor::Top, 0, -160), Vec2(240));
     _crown = kit::Icon(Root(), "crown", At(anchor::Top, -84, -40), 140).Root();
     _crown->Rotation = 26;
-    _nickname = kit::Text(Root(), "nickname", At(anchor::Top, 0, -316), {340, 70}, kit::Ink(52));
+    _nickname = kit::Text(Root(), "nickname", At(anchor::Top, 0, -316), {340, 70}, kit::Ink(52).Shortened());
     _findsText = kit::Counter(Root(), "finds", "magnifier", kFoot, 170);
     _finds = _findsText->Root().Parent();
     _finds->Get<Shape>()->Tint = kit::Violet.Lip;

@@ -14,10 +14,10 @@ public:
 
 protected:
     void Build() override;
+    void LateUpdate() override;
 
 private:
-    Routine CountDown(int seconds);
-
+    Ref<Node> _card;
     Ref<LocalizedText> _timerLabel, _triesLeftLabel;
     RoutineHandle _routine;
 };

@@ -28,6 +28,7 @@ void HintEffect::Awake() {
 }
 
 void HintEffect::Play(const Node& target) {
+    _target = Ref(&target);
     Circle(TrackAround(target));
 }
 
@@ -35,19 +36,32 @@ void HintEffect::Move(const Node& from, const Node& to) {
     const Rect track = TrackAround(to);
     const Vec2 start = from.WorldPosition();
     const Vec2 bend = start + (to.WorldPosition() - start) * kBend;
+    _target = nullptr;
     _motion.Kill();
-    _motion =
-        tween::Path(Root(), {start, bend, track.Max}, kFlightTime).SetEase(Ease::Linear).OnComplete([this, track] {
-            Circle(track);
-        });
+    _motion = tween::Path(Root(), {start, bend, track.Max}, kFlightTime)
+                  .SetEase(Ease::Linear)
+                  .OnComplete([this, target = Ref(&to)] {
+                      if (target) Play(*target);
+                  });
 }
 
 void HintEffect::MoveTo(Vec2 to, Action callback) {
+    _target = nullptr;
     _motion.Kill();
     _motion = tween::MoveWorld(Root(), to, kMoveTime).OnComplete(std::move(callback));
 }
 
+void HintEffect::LateUpdate() {
+    if (!_target) return;
+    const Rect track = TrackAround(*_target);
+    if (track == _track) return;
+    // The trail it left is where the target was.
+    Ref(Root().Get<ParticleSystem>())->Clear();
+    Circle(track);
+}
+
 void HintEffect::Circle(Rect track) {
+    _track = track;
     ParticleSettings& trail = Ref(Root().Get<ParticleSystem>())->Settings;
     trail.Lifetime = kTrailSeconds;
     trail.Size = kTrailSize;

@@ -17,11 +17,16 @@ public:
 
 protected:
     void Awake() override;
+    /// Follows the target when the window changes the pictures' place or size.
+    void LateUpdate() override;
 
 private:
     void Circle(Rect track);
 
     Tween _motion;
+    /// What it circles; none while it flies.
+    Ref<const Node> _target;
+    Rect _track;
 };
 
 }  // namespace keeneye

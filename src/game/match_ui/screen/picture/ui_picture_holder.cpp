@@ -12,11 +12,10 @@ namespace keeneye {
 namespace {
 
 constexpr int kSecondsToTutorialHint = 5;
-constexpr float kCopyOffset = 378;
 constexpr float kBorder = 10, kBorderRadius = 32;
 
-Node& AddSpawnPoint(Node& holder, std::string name, float x) {
-    Node& point = holder.AddChild(std::move(name), At(x, 0), UIPicture::kSize);
+Node& AddSpawnPoint(Node& holder, std::string name) {
+    Node& point = holder.AddChild(std::move(name), {}, UIPicture::kSize);
     // A little wider than the margin, so that no seam shows between it and the picture.
     point.Add<Shape>("border", Stretch(-kBorder), {}, kWhite, kBorderRadius, kBorder + 1);
     return point;
@@ -35,8 +34,17 @@ bool FitsRecord(const UIPicture& picture, int listed) {
 }  // namespace
 
 void UIPictureHolder::Build() {
-    _picWithDifferencesSpawnPoint = AddSpawnPoint(Root(), "left_picture", -kCopyOffset);
-    _picWithoutDifferencesSpawnPoint = AddSpawnPoint(Root(), "right_picture", kCopyOffset);
+    _picWithDifferencesSpawnPoint = AddSpawnPoint(Root(), "left_picture");
+    _picWithoutDifferencesSpawnPoint = AddSpawnPoint(Root(), "right_picture");
+    Arrange(false);
+}
+
+void UIPictureHolder::Arrange(bool stacked) {
+    Root().Size = SizeOf(stacked);
+    // Each copy in the middle of its half.
+    const Vec2 offset = stacked ? Vec2{0, kSize.y / 2} : Vec2{kSize.x / 4, 0};
+    _picWithDifferencesSpawnPoint->Position = {-offset.x, offset.y};
+    _picWithoutDifferencesSpawnPoint->Position = {offset.x, -offset.y};
 }
 
 IPictureHolderView& UIPictureHolder::Initialize(const PictureStaticData& picData, FoundHandler onDifferenceFound,
@@ -99,7 +107,8 @@ void UIPictureHolder::OpenTutorialHint() {
 
 Routine UIPictureHolder::FirstMatchHints() {
     while (Entry::Tutorial().IsFirstMatch && Order() == 1 && _inProgress) {
-        if (_timeToNextTutorialHint++ >= kSecondsToTutorialHint) {
+        // Not while the guide's words hold the play: the marker would come under the dim, unseen.
+        if (!Entry::Tutorial().HoldsPlay() && _timeToNextTutorialHint++ >= kSecondsToTutorialHint) {
             _timeToNextTutorialHint = 0;
             OpenTutorialHint();
         }

@@ -6,10 +6,16 @@
 
 namespace keeneye {
 
-/// The two copies of one picture, side by side in their frames. A find or a hint in either shows in both.
+/// The two copies of one picture, side by side in their frames or one above the other. A find or a hint in either
+/// shows in both.
 class UIPictureHolder final : public Component, public IPictureHolderView {
 public:
+    /// Side by side.
     static constexpr Vec2 kSize{1512, 800};
+    static constexpr Vec2 SizeOf(bool stacked) { return stacked ? Vec2{kSize.x / 2, kSize.y * 2} : kSize; }
+
+    /// The copy with the differences goes on the left, or on top.
+    void Arrange(bool stacked);
 
     const PictureStaticData& Data() const override { return _data; }
     const std::string& ID() const override { return _data.ResourceID; }

@@ -19,6 +19,8 @@ namespace keeneye {
 namespace {
 
 constexpr Seconds kSlideTime = 0.5s;
+/// How long the row of a rival who has stopped stays to say so, and how long it then takes to go.
+constexpr Seconds kPausedMarkTime = 2s, kWithdrawalTime = 0.4s;
 constexpr Seconds kBlinkTime = 0.5s, kCalmDownTime = 0.3s;
 constexpr Color kWarningTint = Color::Hex(0xF4ADAD);
 constexpr float kDotsRoom = 318;
@@ -52,6 +54,23 @@ void UIScoreElement::SetRoundData(const RoundStaticData& round) {
 void UIScoreElement::SetRank(int rank) {
     _slide.Kill();
     _slide = tween::MoveY(Root(), OFFSET_BETWEEN_PLACES * static_cast<float>(rank), kSlideTime).SetEase(Ease::Linear);
+}
+
+void UIScoreElement::Hide(bool isHide) {
+    _withdrawal.Kill();
+    if (_pausedMark) _pausedMark->Destroy();
+    Root().Alpha = 1;
+    if (!isHide || !Root().IsActiveInHierarchy()) return SetActive(!isHide);
+
+    _pausedMark = BuildPausedMark();
+    _withdrawal = tween::Sequence(*this)
+                      .AppendInterval(kPausedMarkTime)
+                      .Append(tween::Fade(Root(), 0, kWithdrawalTime))
+                      .AppendCallback([this] {
+                          _pausedMark->Destroy();
+                          SetActive(false);
+                          Root().Alpha = 1;
+                      });
 }
 
 void UIScoreElement::SetScore(int score) {

@@ -29,7 +29,8 @@ public:
     void SetRoundData(const RoundStaticData& round) override;
     void SetRank(int rank) override;
     void SetScore(int score) override;
-    void Hide(bool isHide) override { SetActive(!isHide); }
+    /// A row in view says why it goes: it is marked as paused for the round, and then fades away.
+    void Hide(bool isHide) override;
     Node& ScoreTransform() const override { return *_medalIcon; }
     Node& Icon() const;
     /// Takes the dots away.
@@ -47,6 +48,8 @@ protected:
 
 private:
     void OpenProfile() const;
+    /// The word over a row whose rival has stopped.
+    Node& BuildPausedMark();
 
     Ref<UIProfileIcon> _userAvatar;
     Ref<LocalizedText> _medalsCount;
@@ -54,7 +57,8 @@ private:
     Ref<Node> _progressSpawnTransform;
     Ref<SimpleButton> _profileButton;
     std::map<std::string, Ref<UIStageProgress>> _stageProgresses;  ///< By the picture's resource id.
-    Tween _slide;
+    Tween _slide, _withdrawal;
+    Ref<Node> _pausedMark;
 };
 
 /// An opponent's row.

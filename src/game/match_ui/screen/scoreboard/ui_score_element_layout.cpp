@@ -7,7 +7,7 @@ namespace keeneye {
 void UIScoreElement::Build() {
     _background = kit::Panel(Root(), "plate", kit::Cream, Stretch(), {}, 30);
     _userAvatar = Root().Add<UIProfileIcon>("avatar", At(-100, 28), Vec2(110));
-    _nickname = kit::Text(Root(), "nickname", At(64, 54), {192, 56}, kit::Ink(42).Aligned(anchor::Left));
+    _nickname = kit::Text(Root(), "nickname", At(64, 54), {192, 56}, kit::Ink(42).Aligned(anchor::Left).Shortened());
 
     _viewWithMedals = Root().AddChild("medals", At(0, 0));
     _medalIcon = kit::Icon(*_viewWithMedals, "medal_icon", At(-12, 0), 50).Root();
@@ -19,6 +19,14 @@ void UIScoreElement::Build() {
             .Root();
     _profileButton = Root().AddComponent<SimpleButton>();
     _profileButton->EnableAnimations = false;
+}
+
+Node& UIScoreElement::BuildPausedMark() {
+    Node& mark = kit::Panel(Root(), "paused", kit::Violet, At(0, 0), {330, 84}, 28).Root();
+    mark.Rotation = -4;
+    kit::Text(mark, "text", Stretch(16, 8, 16, 14), {}, kit::On(kit::Violet, 36), "rival_paused");
+    tween::Scale(mark, Vec2(1.15f), 0.15s).SetEase(Ease::OutBack).SetLoops(2, LoopType::Yoyo);
+    return mark;
 }
 
 void UIScoreElement::Paint(const kit::Palette& palette) {

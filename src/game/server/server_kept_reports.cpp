@@ -1,0 +1,65 @@
+// The reports that are kept until the server has answered them, and the pauses between their tries.
+
+#include "engine/core/json.h"
+#include "engine/tween/tween.h"
+#include "game/frame/entry.h"
+#include "game/server/requests.h"
+#include "game/server/server_manager.h"
+#include "platform/device.h"
+#include "platform/services.h"
+
+namespace keeneye {
+
+void ServerManager::SendKeptReports(Action callback, Action onFailed) {
+    if (_kept.IsEmpty()) {
+        if (callback) tween::After(*this, 0s, std::move(callback)).InRealTime();
+        return;
+    }
+    _keptWaiters.push_back({std::move(callback), std::move(onFailed)});
+    _keptDueAt = 0s;
+}
+
+void ServerManager::Keep(std::string path, const Json& body, Action callback, Action onFailed) {
+    _kept.Add({.path = std::move(path), .body = json::Write(body), .callback = callback, .onFailed = onFailed});
+    SendKeptWhenDue();
+}
+
+Routine ServerManager::KeepSending() {
+    for (;;) {
+        SendKeptWhenDue();
+        co_await NextFrame();
+    }
+}
+
+/// Until the profile has been loaded, an answer's profile has nothing to land on.
+void ServerManager::SendKeptWhenDue() {
+    const bool isDue = !_keptInFlight && !_kept.IsEmpty() && Time::Real() >= _keptDueAt;
+    if (isDue && Status == ServerManagerStatus::DataLoaded) SendOldestKept();
+}
+
+void ServerManager::SendOldestKept() {
+    if (!_queueResolver || !Entry::Services().device.IsNetworkReachable()) return KeptFailed();
+    _keptInFlight = true;
+    AddToQueue(KeptRequest(_kept.Front()));
+}
+
+void ServerManager::KeptAnswered() {
+    _keptInFlight = false;
+    _keptPause.Reset();
+    _keptDueAt = 0s;
+    _kept.PopFront();
+    if (!_kept.IsEmpty()) return;
+    for (KeptWaiter& waiter : std::exchange(_keptWaiters, {})) {
+        if (waiter.callback) tween::After(*this, 0s, std::move(waiter.callback)).InRealTime();
+    }
+}
+
+/// The server may have acted on a report whose answer was lost, and then only its profile tells.
+void ServerManager::KeptFailed() {
+    _keptInFlight = false;
+    _keptDueAt = Time::Real() + _keptPause.Next();
+    SyncNow();
+    for (KeptWaiter& waiter : std::exchange(_keptWaiters, {})) Fail(std::move(waiter.onFailed));
+}
+
+}  // namespace keeneye

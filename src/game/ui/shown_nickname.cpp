@@ -1,0 +1,13 @@
+#include "game/ui/shown_nickname.h"
+
+#include "game/frame/entry.h"
+#include "game/frame/localization_manager.h"
+
+namespace keeneye {
+
+std::string ShownNickname(std::string_view nickname, std::string_view keyWhenNone, LocalizedTextType letterCase) {
+    if (!nickname.empty()) return std::string(nickname);
+    return Cased(Entry::Locale().Get(std::string(keyWhenNone)), letterCase);
+}
+
+}  // namespace keeneye

@@ -1,0 +1,225 @@
+#include "game/gallery/crowding.h"
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <numbers>
+#include <optional>
+
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
+#include "engine/core/format.h"
+#include "engine/draw/silhouette.h"
+#include "engine/engine.h"
+#include "engine/input/pointer_target.h"
+#include "engine/scene/graphic.h"
+#include "engine/scene/scene.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/input_field.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/shape.h"
+#include "game/home/estate/vanity.h"
+#include "game/home/rooms/gift_view.h"
+#include "game/home/rooms/room_view.h"
+#include "game/match_ui/screen/picture/ui_picture_holder.h"
+#include "game/match_ui/screen/scoreboard/ui_score_element.h"
+#include "game/media/visual_effect.h"
+#include "game/ui/buttons.h"
+#include "support/scene_driver.h"
+
+namespace keeneye {
+namespace {
+
+/// Canvas units by which two things may touch: a shadow, a lip, the edge of a glyph.
+constexpr float kTouch = 10;
+/// Overlays, backdrops and dims are larger than this share of the window; they cover on purpose.
+constexpr float kCoveringShare = 0.25f;
+/// Below this opacity a thing is on its way in or out.
+constexpr float kFaint = 0.1f;
+
+bool IsUnit(const Node& node) {
+    for (const auto& component : node.Components()) {
+        const Component* held = component.get();
+        if (const auto* label = dynamic_cast<const Label*>(held)) {
+            // The text of a field and the hint in it are the field's.
+            const Node* parent = node.Parent();
+            if (parent && parent->Get<InputField>()) return false;
+            if (!label->Text.empty() && label->VisibleCharacters > 0) return true;
+        } else if (dynamic_cast<const Vanity*>(held)) {
+            return false;  // An item is the landscape's own, and the buttons float over it; its signs count.
+        } else if (dynamic_cast<const UIButtonBase*>(held) || dynamic_cast<const Button*>(held) ||
+                   dynamic_cast<const InputField*>(held) || dynamic_cast<const UIScoreElement*>(held) ||
+                   dynamic_cast<const GiftView*>(held)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+const Node* UnitOf(const Node* node) {
+    for (; node; node = node->Parent()) {
+        if (IsUnit(*node)) return node;
+    }
+    return nullptr;
+}
+
+/// A picture, a room or a landscape, whose parts lie in one another as the art has them.
+const Node* SceneryOf(const Node* node) {
+    for (; node; node = node->Parent()) {
+        if (node->Get<UIPictureHolder>() || node->Get<RoomView>()) return node;
+        for (const auto& child : node->StoredChildren()) {
+            if (child->Get<Vanity>()) return node;
+        }
+    }
+    return nullptr;
+}
+
+bool IsWithin(const Node* node, const Node* ancestor) {
+    for (; node; node = node->Parent()) {
+        if (node == ancestor) return true;
+    }
+    return false;
+}
+
+bool AreRelated(const Node* one, const Node* other) {
+    return IsWithin(one, other) || IsWithin(other, one);
+}
+
+/// A disc, such as a badge, leaves its corners empty: it is taken as the square within it, at any rotation.
+Rect DiscOf(const Node& node, const Rect& bounds) {
+    const Shape* shape = node.Get<Shape>();
+    const Image* image = node.Get<Image>();
+    const float radius = shape ? shape->Style.Radius : image ? image->CornerRadius : 0;
+    const Vec2 size = node.LocalRect().Size();
+    if (size.x != size.y || radius < size.x / 2) return bounds;
+    const float side = size.x * glm::length(node.ToWorld().X) / std::numbers::sqrt2_v<float>;
+    return Rect::Around(node.WorldRect().Center(), Vec2(side)).Intersection(bounds);
+}
+
+/// A picture leaves out its transparent margins.
+Rect PictureOf(const Node& node, const Rect& bounds) {
+    static std::map<const Sprite*, Rect> inks;  // In shares of the sprite, which is decoded for it.
+    const Image* image = node.Get<Image>();
+    if (!image || !image->Sprite || image->Type != Image::Mode::Simple) return bounds;
+    auto [known, isNew] = inks.try_emplace(image->Sprite.get());
+    if (isNew) {
+        const std::vector<Vec2> outline = Silhouette(*image->Sprite).Outline();
+        Rect ink{Vec2(1), Vec2(0)};
+        for (const Vec2 point : outline) ink = {glm::min(ink.Min, point), glm::max(ink.Max, point)};
+        known->second = outline.empty() ? Rect{} : ink;
+    }
+    Rect box = node.LocalRect();
+    const Vec2 natural = image->Sprite->Size;
+    if (image->PreserveAspect && natural.x > 0 && natural.y > 0) {
+        const float scale = std::min(box.Size().x / natural.x, box.Size().y / natural.y);
+        box = Rect::Around(box.Center(), natural * scale);
+    }
+    const Rect share = known->second;
+    return node.ToWorld().Bounds({box.At(share.Min), box.At(share.Max)}).Intersection(bounds);
+}
+
+/// What the glyphs of a text cover, from a little below the baseline to about the top of the capitals.
+Rect InkOf(const Node& node, const Rect& bounds) {
+    constexpr float kDescent = 0.2f, kAscent = 0.75f;  // In ems.
+    Label* label = const_cast<Node&>(node).Get<Label>();
+    if (!label) return PictureOf(node, DiscOf(node, bounds));
+    const TextLayout& layout = label->Layout();
+    if (layout.Characters.empty()) return bounds;
+    Rect ink{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const TextLayout::Character& character : layout.Characters) {
+        ink.Min = glm::min(ink.Min, character.Pen - Vec2(0, kDescent * layout.FontSize));
+        ink.Max = glm::max(ink.Max, character.Pen + Vec2(character.Advance, kAscent * layout.FontSize));
+    }
+    const Rect box = node.LocalRect();
+    return node.ToWorld().Bounds(ink.Moved(box.Min)).Intersection(bounds);
+}
+
+float Area(const Rect& rect) {
+    return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y;
+}
+
+/// A small button on the edge of a larger thing, such as a pencil on an avatar, marks it on purpose.
+bool IsBadgeOn(const Rect& badge, const Rect& thing) {
+    constexpr float kLargestShare = 0.25f;
+    return Area(badge) <= kLargestShare * Area(thing) && !thing.Contains(badge.Center());
+}
+
+/// Of the most opaque of its graphics; a tint can hide a graphic as well as its node's alpha can.
+float OpacityOf(const Node& node) {
+    float opacity = 0;
+    for (const auto& component : node.Components()) {
+        if (const auto* graphic = dynamic_cast<const Graphic*>(component.get()))
+            opacity = std::max(opacity, graphic->Tint.a);
+    }
+    return opacity;
+}
+
+bool IsEffect(const Node* node) {
+    for (; node; node = node->Parent()) {
+        if (node->Get<VisualEffect>()) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<std::string> CrowdedNodes(bool withEffects) {
+    Scene& scene = Engine::Current().Scene();
+    const std::vector<Scene::PlacedNode> placed = scene.PlacedNodes();
+    const float window = Area(scene.Root().LocalRect());
+
+    std::map<const Node*, std::size_t> topOf;  // Where each node comes in the drawing order.
+    for (std::size_t i = 0; i < placed.size(); ++i) topOf[placed[i].node] = i;
+    std::vector<Scene::PlacedNode> drawn;
+    for (const Scene::PlacedNode& node : placed) {
+        if (!node.draws || (!withEffects && IsEffect(node.node))) continue;
+        drawn.push_back(node);
+        drawn.back().alpha *= OpacityOf(*node.node);
+    }
+    std::map<const Node*, std::size_t> unitTop;
+    for (const Scene::PlacedNode& node : drawn) {
+        for (const Node* unit = UnitOf(node.node); unit; unit = UnitOf(unit->Parent()))
+            unitTop[unit] = topOf[node.node];
+    }
+    // A unit is in front when whatever takes a tap at its middle is its own, or lies under it.
+    std::map<const Node*, bool> inFront;
+    const auto isInFront = [&](const Node* unit) {
+        if (const auto known = inFront.find(unit); known != inFront.end()) return known->second;
+        const PointerTarget* hit = scene.HitTest(unit->WorldRect().Center());
+        bool front = !hit || AreRelated(&hit->Root(), unit);
+        if (!front) {
+            const auto hitTop = topOf.find(&hit->Root());
+            front = hitTop == topOf.end() || hitTop->second < unitTop[unit];
+        }
+        return inFront[unit] = front;
+    };
+
+    std::vector<std::string> crowded;
+    for (std::size_t below = 0; below < drawn.size(); ++below) {
+        const Node* lower = UnitOf(drawn[below].node);
+        if (!lower || drawn[below].alpha < kFaint || Area(drawn[below].bounds) > kCoveringShare * window) continue;
+        const Rect lowerInk = InkOf(*drawn[below].node, drawn[below].bounds);
+        for (std::size_t above = below + 1; above < drawn.size(); ++above) {
+            const Scene::PlacedNode& over = drawn[above];
+            if (over.alpha < kFaint) continue;
+            const Node* upper = UnitOf(over.node);
+            if (upper ? AreRelated(upper, lower) : IsWithin(lower, over.node)) continue;
+            if (!upper && Area(over.bounds) > kCoveringShare * window) continue;
+            const Rect shared = lowerInk.Intersection(InkOf(*over.node, over.bounds));
+            if (shared.IsEmpty() || std::min(shared.Size().x, shared.Size().y) < kTouch) continue;
+            if (upper && IsBadgeOn(InkOf(*over.node, over.bounds), lowerInk)) continue;
+            const Node* scenery = SceneryOf(lower);
+            if (scenery && (!upper || SceneryOf(upper) == scenery)) continue;
+            if (!isInFront(lower) || (upper && !isInFront(upper))) continue;
+            crowded.push_back(Format("{0} / {1} ({2:F0} x {3:F0})", PathOf(*lower), PathOf(upper ? *upper : *over.node),
+                                     shared.Size().x, shared.Size().y));
+        }
+    }
+    std::ranges::sort(crowded);
+    crowded.erase(std::unique(crowded.begin(), crowded.end()), crowded.end());
+    return crowded;
+}
+
+}  // namespace keeneye
