@@ -130,6 +130,24 @@ TEST(RoundResult, KeepsABeatenPlayerInViewInTheLastColumn) {
     game.WaitFor("GameResult", 1.3s);
 }
 
+TEST(RoundResult, StaysAfterALostDuelUntilTheResultCoversIt) {
+    GameDriver game{PlayerAtLevel(2).WithRules(kFastBots)};
+    MatchPlayer player{game};
+    player.StartMatch();
+    float shown = 0;
+    bool faded = false;
+    game.playFrame = [&] {
+        Engine::Current().Step();
+        const Node* body = game.Find("RoundResult/body");
+        if (!body) return;
+        faded |= body->Alpha < shown;
+        shown = body->Alpha;
+    };
+    player.LetRivalsWin();
+    EXPECT_EQ(shown, 1) << "the standings were there until the result came";
+    EXPECT_FALSE(faded) << "no bare backdrop between them";
+}
+
 TEST(GameResult, ChangesTheGirlFromTheOutfitSheStartedIn) {
     GameDriver game;
     game.EditPlayer([](backend::Player& player) { player.girls.front().progress = 3; });

@@ -102,9 +102,10 @@ void UIRoundResultPopup::SetupConditionsData(const RoundResultPopupData& conditi
 }
 
 Routine UIRoundResultPopup::HideDefault(bool isLast) {
-    if (!isLast) co_return;
+    // After a lost match nothing would be left but a bare backdrop, so the standings stay until the result covers them.
+    if (!isLast || !_playerScore) co_return;
     // The winner's face is the last thing to go.
-    if (_playerScore) _playerScore->MoveAvatarTo(Root());
+    _playerScore->MoveAvatarTo(Root());
     co_await tween::Fade(*_mainCanvasGroup, 0, kExitTime);
 }
 
