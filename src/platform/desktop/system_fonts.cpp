@@ -10,7 +10,8 @@ std::vector<std::string> SystemFallbackFonts() {
     const auto noto = [](const char* name) { return std::string("/usr/share/fonts/truetype/noto/") + name; };
     // Latin, Greek and Cyrillic beyond the game's languages come first, then the scripts that names are most often
     // written in. The emoji come before DejaVu, whose plain symbols would take their place. DejaVu draws the joined
-    // forms of Arabic letters, which Noto leaves to a shaper.
+    // forms of Arabic letters, which Noto leaves to a shaper. WenQuanYi draws Chinese, Japanese and Korean in a
+    // twentieth of the room that Noto's take, which are not installed with the game.
     return {noto("NotoSans-Bold.ttf"),
             noto("NotoSansHebrew-Bold.ttf"),
             noto("NotoColorEmoji.ttf"),
@@ -35,7 +36,8 @@ std::vector<std::string> SystemFallbackFonts() {
             noto("NotoSansSymbols-Bold.ttf"),
             noto("NotoSansSymbols2-Regular.ttf"),
             noto("NotoSansMath-Regular.ttf"),
-            "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"};
+            "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc",
+            "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"};
 }
 
 std::unique_ptr<FontFace> OpenSystemFont(const std::string& path) {

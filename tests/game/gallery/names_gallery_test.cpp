@@ -18,7 +18,8 @@ namespace {
 
 using enum UIpopupType;
 
-/// What other players may call themselves: far too long, in scripts that run the other way, and in emoji.
+/// What other players may call themselves: far too long, in scripts that run the other way or are drawn from other
+/// typefaces, and in emoji.
 std::vector<std::string> OddNames() {
     std::string endless;
     while (endless.size() < 332) endless += "Wolfgang";
@@ -28,6 +29,8 @@ std::vector<std::string> OddNames() {
             "ليلى حسن",
             "Mia 🦊🌸",
             "Dan (דן) 7",
+            "王小明",
+            "김민준 さくら",
             "بلا اسم طويل جدا جدا جدا",
             "👩‍👩‍👧‍👦"};
 }
