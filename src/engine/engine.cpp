@@ -198,7 +198,9 @@ const platform::DrawList& Engine::Paint(LatePictures late) {
     paint();
     const bool mayHold = late == LatePictures::LeaveOut && s.hasDrawn && s.framesWithoutScenery < kLongestSceneryHold;
     const bool waits = late == LatePictures::WaitFor || (s.textures.MissesScenery() && !mayHold);
-    if (s.textures.Deliver(waits)) paint();
+    // A frame that is held is not shown, so there is no blink to wait against.
+    const bool held = mayHold && (s.textures.MissesScenery() || s.scene.HasUnready());
+    if (s.textures.Deliver(waits, !held)) paint();
     s.lacksScenery = mayHold && (s.textures.MissesScenery() || s.scene.HasUnready());
     return s.painted;
 }

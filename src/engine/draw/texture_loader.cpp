@@ -47,11 +47,11 @@ void TextureLoader::Load(std::shared_ptr<Texture> texture, Texture::Levels level
     _jobWaits.notify_one();
 }
 
-bool TextureLoader::Deliver(bool all) {
+bool TextureLoader::Deliver(bool all, bool shown) {
     const bool hasNewJobs = std::exchange(_hasNewJobs, false);
     const auto isIdle = [this] { return _waiting.empty() && _decoding.empty(); };
     std::unique_lock lock(_mutex);
-    if (hasNewJobs && !all) _jobDone.wait_for(lock, kShortWait, isIdle);
+    if (hasNewJobs && shown && !all) _jobDone.wait_for(lock, kShortWait, isIdle);
 
     bool delivered = false;
     for (std::size_t pixels = 0;; delivered = true) {

@@ -21,8 +21,9 @@ public:
     bool MissesScenery() const { return _missesScenery; }
 
     /// Gives their textures to the pictures that are ready, as far as a frame has time for it. With `all` it waits
-    /// for every one. True when there were any, and the frame is worth painting again.
-    bool Deliver(bool all);
+    /// for every one, and with `shown` briefly for those just asked for, so that an icon that takes another's place
+    /// does not blink. True when there were any, and the frame is worth painting again.
+    bool Deliver(bool all, bool shown);
 
 private:
     struct Job {
