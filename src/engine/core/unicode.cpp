@@ -64,6 +64,10 @@ std::string Truncate(std::string_view text, int units) {
     return Narrow(wide.tempSubString(0, characters->isBoundary(units) ? units : characters->preceding(units)));
 }
 
+bool IsDrawn(char32_t character) {
+    return character > U' ' && !IsInvisible(character);
+}
+
 bool IsInvisible(char32_t character) {
     return u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
 }

@@ -21,6 +21,8 @@ std::string Truncate(std::string_view text, int units);
 
 /// True for what only steers the characters around it, such as a joiner or a variation selector, and takes no room.
 bool IsInvisible(char32_t character);
+/// Whether the character leaves a mark: neither a blank, a control nor invisible.
+bool IsDrawn(char32_t character);
 
 /// Whether the character is written from right to left.
 bool IsRightToLeft(char32_t character);

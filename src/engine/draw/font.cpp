@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/unicode.h"
 #include "engine/draw/font_fallbacks.h"
 
 namespace keeneye {
@@ -20,8 +21,8 @@ Font::Font(platform::Graphics& graphics, std::unique_ptr<platform::FontFace> fac
 
 platform::FontFace& Font::FaceOf(char32_t character) {
     const auto [entry, isNew] = _faces.try_emplace(character, _face.get());
-    // Line breaks and the like are never drawn, so they send nobody looking through the fallbacks.
-    if (isNew && _fallbacks && character > U' ' && !_face->HasGlyph(character)) {
+    // Line breaks, joiners and the like are never drawn, so they send nobody looking through the fallbacks.
+    if (isNew && _fallbacks && unicode::IsDrawn(character) && !_face->HasGlyph(character)) {
         if (platform::FontFace* fallback = _fallbacks->FaceFor(character)) entry->second = fallback;
     }
     return *entry->second;
@@ -35,9 +36,11 @@ float Font::Advance(char32_t character) {
 
 float Font::Kerning(char32_t previous, char32_t character) {
     const auto [entry, isNew] = _kernings.try_emplace(std::uint64_t{previous} << 32 | character);
-    platform::FontFace& face = FaceOf(character);
-    // Letters of two typefaces were never spaced against each other.
-    if (isNew) entry->second = &face == &FaceOf(previous) ? face.Kerning(previous, character) : 0;
+    if (isNew) {
+        platform::FontFace& face = FaceOf(character);
+        // Letters of two typefaces were never spaced against each other.
+        entry->second = &face == &FaceOf(previous) ? face.Kerning(previous, character) : 0;
+    }
     return entry->second;
 }
 

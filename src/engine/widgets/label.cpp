@@ -32,7 +32,7 @@ void Label::MakeQuads(Raster raster) {
     const auto addPass = [&](int outline) {
         for (int i = 0; i < std::ssize(_layout.Characters); ++i) {
             const TextLayout::Character& character = _layout.Characters[i];
-            if (character.Code <= U' ' || unicode::IsInvisible(character.Code)) continue;
+            if (!unicode::IsDrawn(character.Code)) continue;
             const Font::Glyph& glyph = font.Find(character.Code, raster.Size, outline);
             const Rect box{glyph.Box.Min * _layout.FontSize, glyph.Box.Max * _layout.FontSize};
             if (glyph.Page)
@@ -61,7 +61,7 @@ bool Label::Prepare(Painter& painter, const Rect& rect, int& budget) {
     Font& font = Engine::Current().Font(Format.Weight);
     const auto prepared = [&](int outline) {
         for (const TextLayout::Character& character : layout.Characters) {
-            if (character.Code <= U' ') continue;
+            if (!unicode::IsDrawn(character.Code)) continue;
             if (budget <= 0) return false;
             if (font.Prepare(character.Code, raster.Size, outline)) --budget;
         }

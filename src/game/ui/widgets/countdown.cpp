@@ -18,14 +18,15 @@ std::string TimeLeft(const CountdownLook& look, Seconds left) {
 }  // namespace
 
 Routine CountDown(CountdownLook look, Seconds from, Action onEnd) {
-    Node& beat = look.beat ? *look.beat : look.label->Root();
-    const bool labelBeats = &beat == &look.label->Root();
+    // Kept as a reference that turns null, since the beat may go before its countdown is stopped.
+    const Ref<Node> beat = look.beat ? look.beat : Ref(&look.label->Root());
+    const bool labelBeats = &*beat == &look.label->Root();
     look.label->SetText(TimeLeft(look, from));
     Seconds left = from;
     do {
         const std::string text = TimeLeft(look, left);
         if (!labelBeats) look.label->SetText(text);
-        kit::Pulse(beat, [label = look.label, tick = look.tick, text, labelBeats, above = left > 0s] {
+        kit::Pulse(*beat, [label = look.label, tick = look.tick, text, labelBeats, above = left > 0s] {
             if (labelBeats && label) label->SetText(text);
             if (above && !tick.empty()) Entry::Sound().PlaySound(tick);
         });
