@@ -187,20 +187,20 @@ void Engine::Step() {
 
 const platform::DrawList& Engine::Paint(LatePictures late) {
     State& s = *_state;
-    const auto paint = [&] {
+    const auto paint = [&](bool again) {
         s.textures.SetMissesScenery(false);
         s.painter.Begin(s.painted, s.window, s.pixelsPerUnit);
-        s.scene.Draw(s.painter, late == LatePictures::LeaveOut);
+        s.scene.Draw(s.painter, late == LatePictures::LeaveOut, again);
     };
     // Painting is what asks for pictures. Rather than wait for scenery, a frame that lacks it is not shown, and the
     // window keeps the one before for a while, as long as it has one. So does a frame in which a popup is not ready
     // yet, so that the one that it follows stays until then.
-    paint();
+    paint(false);
     const bool mayHold = late == LatePictures::LeaveOut && s.hasDrawn && s.framesWithoutScenery < kLongestSceneryHold;
     const bool waits = late == LatePictures::WaitFor || (s.textures.MissesScenery() && !mayHold);
     // A frame that is held is not shown, so there is no blink to wait against.
     const bool held = mayHold && (s.textures.MissesScenery() || s.scene.HasUnready());
-    if (s.textures.Deliver(waits, !held)) paint();
+    if (s.textures.Deliver(waits, !held)) paint(true);
     s.lacksScenery = mayHold && (s.textures.MissesScenery() || s.scene.HasUnready());
     return s.painted;
 }

@@ -68,9 +68,9 @@ void Scene::SendQuit() {
     }
 }
 
-void Scene::Draw(Painter& painter, bool hurried) {
+void Scene::Draw(Painter& painter, bool hurried, bool again) {
     Place();
-    if (Rehearse(painter, hurried)) Place();
+    if (Rehearse(painter, hurried, again)) Place();
     for (const auto& [order, index] : _drawingOrder) {
         const Placement& placed = _shown[index].placement;
         if (placed.alpha <= 0 || placed.unready) continue;
@@ -87,11 +87,12 @@ void Scene::ShowWhenReady(Node& node) {
     _rehearsals = 0;
 }
 
-bool Scene::Rehearse(const Painter& painter, bool hurried) {
+bool Scene::Rehearse(const Painter& painter, bool hurried, bool again) {
     std::erase_if(_unready, [](const Ref<Node>& node) { return !node; });
     if (_unready.empty()) return false;
     _rehearsal.BeginLike(painter, _rehearsalList);
-    int glyphs = hurried ? kGlyphsPerRehearsal : std::numeric_limits<int>::max();
+    // A frame painted again has spent its glyphs already, and counts once towards the longest wait.
+    int glyphs = !hurried ? std::numeric_limits<int>::max() : again ? 0 : kGlyphsPerRehearsal;
     bool prepared = true;
     for (const auto& [order, index] : _drawingOrder) {
         const Placement& placed = _shown[index].placement;
@@ -102,7 +103,7 @@ bool Scene::Rehearse(const Painter& painter, bool hurried) {
         }
     }
     const bool ready = prepared && _rehearsal.LatePictures() == 0;
-    if (!ready && ++_rehearsals < kLongestRehearsal) return false;
+    if (!ready && (again || ++_rehearsals < kLongestRehearsal)) return false;
     for (const Ref<Node>& node : std::exchange(_unready, {})) node->_unready = false;
     return true;
 }

@@ -26,8 +26,9 @@ public:
     void SendFocus(bool focused);
     void SendQuit();
 
-    /// A hurried frame makes no more glyphs for what is not seen yet than it has time for.
-    void Draw(Painter& painter, bool hurried = false);
+    /// A hurried frame makes no more glyphs for what is not seen yet than it has time for. `again` paints the same
+    /// frame once more, after pictures came in: what waits to be shown may be ready now, but is given no more time.
+    void Draw(Painter& painter, bool hurried = false, bool again = false);
     /// Keeps the node and all in it out of sight until every picture that it draws can be drawn at its own size, so
     /// that nothing shows before its content. Meanwhile it is painted unseen, which asks for those pictures and draws
     /// its glyphs, for a few frames at most. It is hit as ever.
@@ -81,7 +82,7 @@ private:
     /// Works out every placement, and the drawing order.
     void Place();
     /// Paints what waits to be shown, and shows it when it is ready. True when anything was shown.
-    bool Rehearse(const Painter& painter, bool hurried);
+    bool Rehearse(const Painter& painter, bool hurried, bool again);
 
     std::unique_ptr<Node> _root;
     std::vector<Ref<Node>> _doomedNodes;
