@@ -4,24 +4,23 @@
 #include <string>
 
 #include <arpa/inet.h>
-#include <curl/curl.h>
 
-#include "platform/desktop/owned.h"
+#include "platform/desktop/curl_library.h"
 
 namespace keeneye::platform {
 namespace {
 
 std::string Piece(CURLU* url, CURLUPart which) {
     char* text = nullptr;
-    curl_url_get(url, which, &text, 0);
-    const Owned<char, curl_free> owned{text};
+    Curl().urlGet(url, which, &text, 0);
+    const CurlOwned<char, &CurlFunctions::free> owned{text};
     return text ? text : "";
 }
 
 std::optional<std::string> WebHost(std::string_view url) {
-    const Owned<CURLU, curl_url_cleanup> parsed{curl_url()};
+    const CurlOwned<CURLU, &CurlFunctions::urlCleanup> parsed{Curl().url()};
     if (url.find('\0') != std::string_view::npos ||
-        curl_url_set(parsed.get(), CURLUPART_URL, std::string(url).c_str(), 0) != CURLUE_OK) {
+        Curl().urlSet(parsed.get(), CURLUPART_URL, std::string(url).c_str(), 0) != CURLUE_OK) {
         return std::nullopt;
     }
     const std::string scheme = Piece(parsed.get(), CURLUPART_SCHEME);
