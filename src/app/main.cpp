@@ -1,7 +1,9 @@
 // The game: reads the flags, puts the desktop, the local server and the game together, and runs them.
 
+#include <atomic>
 #include <cstdio>
-#include <optional>
+#include <ctime>
+#include <future>
 #include <random>
 
 #include <CLI/CLI.hpp>
@@ -47,17 +49,26 @@ fs::path FindContent() {
     return folder;
 }
 
-backend::ServerOptions LocalServerOptions(platform::Desktop& desktop, const fs::path& content, std::uint64_t seed) {
-    const platform::Platform& machine = desktop.GetPlatform();
-    return {
+/// The built-in server reads its content and records on a thread of its own while the window opens. What it logs
+/// goes to the console once there is one, and to the standard error before.
+std::future<std::unique_ptr<backend::LocalServer>> StartLocalServer(const fs::path& data, const fs::path& content,
+                                                                    std::uint64_t seed,
+                                                                    const std::atomic<platform::Console*>& console) {
+    backend::ServerOptions options{
         .content_dir = content,
-        .data_dir = desktop.DataFolder() / "server",
-        .now = [&clock =
-                    machine.clock] { return static_cast<std::int64_t>(clock.UtcNow().time_since_epoch().count()); },
+        .data_dir = data / "server",
+        .now = [] { return static_cast<std::int64_t>(std::time(nullptr)); },
         .seed = seed,
-        .log = [&console = machine.console](
-                   const std::string& line) { console.Write(platform::Severity::Info, "Server: " + line); },
+        .log =
+            [&console](const std::string& line) {
+                if (platform::Console* target = console) {
+                    target->Write(platform::Severity::Info, "Server: " + line);
+                } else {
+                    std::fprintf(stderr, "Server: %s\n", line.c_str());
+                }
+            },
     };
+    return std::async(std::launch::async, [options] { return std::make_unique<backend::LocalServer>(options); });
 }
 
 void Play(const Flags& flags) {
@@ -65,6 +76,11 @@ void Play(const Flags& flags) {
     std::random_device entropy;
 
     platform::Settings settings;
+    std::atomic<platform::Console*> console = nullptr;
+    std::future<std::unique_ptr<backend::LocalServer>> starting;
+    if (flags.configUrl.empty())
+        starting = StartLocalServer(platform::DataFolder(flags.dataDir), content, entropy(), console);
+
     platform::Desktop desktop({
         .title = kTitle,
         .applicationId = settings.applicationId,
@@ -73,8 +89,13 @@ void Play(const Flags& flags) {
         .serverIsLocal = flags.configUrl.empty() || platform::IsLoopbackUrl(flags.configUrl),
     });
 
-    std::optional<backend::LocalServer> server;
-    if (flags.configUrl.empty()) server.emplace(LocalServerOptions(desktop, content, entropy()));
+    console = &desktop.GetPlatform().console;
+    // Only now that the graphics driver has started: it makes and frees many large blocks, which would each be
+    // mapped anew.
+    platform::KeepHeapLean();
+
+    // After the desktop, so that it stops before the console goes.
+    const std::unique_ptr<backend::LocalServer> server = starting.valid() ? starting.get() : nullptr;
     settings.configUrl = server ? server->Url() : flags.configUrl.substr(0, flags.configUrl.find_last_not_of('/') + 1);
 
     Game game{desktop.GetPlatform(), desktop.GetServices(), settings, {.contentFolder = content, .seed = entropy()}};
@@ -86,7 +107,6 @@ void Play(const Flags& flags) {
 
 int main(int argc, char** argv) try {
     using namespace keeneye;
-    platform::KeepHeapLean();
     CLI::App app("Keen Eye, a game of spotting the difference.", "keeneye");
     Flags flags;
     DeclareFlags(app, flags);

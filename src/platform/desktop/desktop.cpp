@@ -51,10 +51,11 @@ struct Desktop::Pieces {
 
     DesktopOptions options;
     SystemClock clock;
-    // Early, so that with no display nothing is written; it is shown where it was left once the preferences are read.
+    // Early, so that with no display the desktop writes nothing; it is shown where it was left once the preferences
+    // are read.
     SdlWindow window{options.title, options.fullscreen, false};
 
-    fs::path dataFolder = MadeWritable(ChooseFolder(options.dataFolder, "XDG_DATA_HOME", ".local/share"));
+    fs::path dataFolder = platform::DataFolder(options.dataFolder);
     fs::path cacheFolder = ChooseFolder(options.dataFolder, "XDG_CACHE_HOME", ".cache");
 
     LocalLog log{dataFolder / "game.log", clock};
@@ -100,6 +101,10 @@ Services& Desktop::GetServices() {
 
 const fs::path& Desktop::DataFolder() const {
     return _pieces->dataFolder;
+}
+
+fs::path DataFolder(const fs::path& chosen) {
+    return MadeWritable(ChooseFolder(chosen, "XDG_DATA_HOME", ".local/share"));
 }
 
 void ShowStartFailure(const std::string& title, const std::string& sentence) {

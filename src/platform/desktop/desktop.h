@@ -36,6 +36,10 @@ private:
     std::unique_ptr<Pieces> _pieces;
 };
 
+/// The folder that holds the player's progress when `chosen` is empty, or else `chosen`; made when it is missing.
+/// Throws `std::runtime_error`, with a sentence for the player, when nothing can be saved there.
+std::filesystem::path DataFolder(const std::filesystem::path& chosen);
+
 /// Shows a sentence for the player in a window of its own, and waits until it is closed. Does nothing where there is
 /// no display, so the caller also writes it where a terminal sees it.
 void ShowStartFailure(const std::string& title, const std::string& sentence);
