@@ -8,8 +8,8 @@
 
 namespace keeneye::platform {
 
-/// The functions of libcurl that the game calls. The library and all that it needs take longer to load than the rest
-/// of the game together, so it is opened on a thread of its own while the game starts, and stays open.
+/// The functions of libcurl that the game calls. The library brings two dozen others with it, so rather than at
+/// start it is opened on a thread of its own when it is first needed, and it stays open.
 struct CurlFunctions {
     decltype(&curl_easy_init) easyInit;
     decltype(&curl_easy_setopt) easySetOption;
