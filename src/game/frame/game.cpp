@@ -3,6 +3,7 @@
 #include "engine/scene/node.h"
 #include "game/frame/entry.h"
 #include "game/server/server_manager.h"
+#include "game/ui/kit/kit.h"
 
 namespace keeneye {
 namespace {
@@ -15,6 +16,11 @@ constexpr Seconds kLastReportsWait = 3s;
 Game::Game(const platform::Platform& platform, const platform::Services& services, const platform::Settings& settings,
            const GameOptions& options)
     : _engine(platform, options.seed) {
+    // The splash screen begins with its backdrop alone, so the window shows that at once while the rest is made.
+    Node& backdrop = kit::Backdrop(_engine.Root()).Root();
+    _engine.Step();
+    _engine.Draw();
+    backdrop.Destroy();
     _engine.Root().Add<Entry>("Entry", Stretch(), {}, services, settings, options.contentFolder);
 }
 
