@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/desktop/curl_http.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/desktop_notifications.h"
 #include "platform/desktop/files.h"
@@ -82,6 +83,18 @@ TEST_F(DesktopServices, KeyringAndRemindersCopeWithoutTheirServicesAndAreLoadedO
     EXPECT_EQ(credentials.Get("token"), "");
     EXPECT_EQ(console.Count("hunter2"), 0);
     EXPECT_TRUE(HasLoaded("libsecret-1.so"));
+}
+
+TEST_F(DesktopServices, LibcurlIsOpenedWhenTheClientFirstWaitsAndWhatWasSentBeforeThenWaitsForIt) {
+    CurlHttp http{clock};
+    const auto refused = http.Send({.url = "http://127.0.0.1:1/"});
+    EXPECT_TRUE(http.Poll());
+    EXPECT_FALSE(refused->IsDone());
+    EXPECT_FALSE(HasLoaded("libcurl.so"));
+
+    while (http.Poll()) http.WaitForTraffic(1s);
+    EXPECT_TRUE(HasLoaded("libcurl.so"));
+    EXPECT_TRUE(refused->IsDone() && refused->Response().IsNetworkError());
 }
 
 TEST_F(DesktopServices, DeviceOpensOnlyWebAddresses) {
