@@ -85,18 +85,22 @@ void Scene::ShowWhenReady(Node& node) {
     node._unready = true;
     _unready.emplace_back(node);
     _rehearsals = 0;
+    _justAsked = true;
 }
 
 bool Scene::Rehearse(const Painter& painter, bool hurried, bool again) {
     std::erase_if(_unready, [](const Ref<Node>& node) { return !node; });
     if (_unready.empty()) return false;
     _rehearsal.BeginLike(painter, _rehearsalList);
-    // A frame painted again has spent its glyphs already, and counts once towards the longest wait.
-    int glyphs = !hurried ? std::numeric_limits<int>::max() : again ? 0 : kGlyphsPerRehearsal;
+    // A frame painted again has spent its glyphs already, and counts once towards the longest wait. So does the one
+    // that asked for the wait, as making what waits took its time.
+    const bool spent = again || std::exchange(_justAsked, false);
+    int glyphs = !hurried ? std::numeric_limits<int>::max() : spent ? 0 : kGlyphsPerRehearsal;
     bool prepared = true;
     for (const auto& [order, index] : _drawingOrder) {
         const Placement& placed = _shown[index].placement;
-        if (placed.alpha <= 0 || !placed.unready) continue;
+        // Whatever is transparent yet, as something that fades in is, is made ready all the same.
+        if (!placed.unready) continue;
         _rehearsal.SetState(placed.toWorld, placed.alpha, placed.clip);
         for (Component* component : ComponentsOf(_shown[index])) {
             console::Contain([&] { prepared = component->Prepare(_rehearsal, placed.rect, glyphs) && prepared; });

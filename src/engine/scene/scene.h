@@ -98,6 +98,8 @@ private:
     std::vector<Component*> _pass;
     std::vector<Ref<Node>> _unready;
     int _rehearsals = 0;
+    /// Set from when something is asked to wait until its first rehearsal.
+    bool _justAsked = false;
     Painter _rehearsal;
     platform::DrawList _rehearsalList;
 
