@@ -145,16 +145,42 @@ TEST_F(Text, ANameThatCannotFitEndsInAnEllipsis) {
 }
 
 TEST_F(Text, ALabelThatWaitsToBeShownMakesItsGlyphsOverSeveralFramesAndThenShowsWhole) {
+    // Each at a size of its own, as glyphs once made are there for all.
+    struct Case {
+        const char* name;
+        float alpha, scale, size;
+    };
+    for (const auto [name, alpha, scale, size] :
+         {Case{"whole", 1, 1, 40}, Case{"fading in", 0, 1, 80}, Case{"springing up", 1, 0, 56}}) {
+        SCOPED_TRACE(name);
+        Node& card = root.AddChild("card");
+        auto& label = card.Add<Label>("label", {}, {1800, 200}, TextFormat{.Size = size, .Wrap = true});
+        label.Text = "ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789";
+        label.Outline = kBlack;
+        card.Alpha = alpha;
+        card.Scale = Vec2(scale);
+        engine.Scene().ShowWhenReady(card);
+        int frames = 0;
+        while (engine.Scene().HasUnready() && frames < 30) {
+            engine.Paint(LatePictures::LeaveOut);
+            ++frames;
+        }
+        EXPECT_GT(frames, 3) << "124 glyphs at most 20 a frame";
+        EXPECT_LE(frames, 15);
+        card.Alpha = 1;
+        card.Scale = Vec2(1);
+        EXPECT_EQ(engine.Paint(LatePictures::LeaveOut).vertices.size(), 4u * 124) << "every one of them";
+        card.Destroy();
+        engine.Step();
+    }
+}
+
+TEST_F(Text, TheFrameThatAsksForAWaitLeavesWhatWaitsToTheNext) {
     Node& card = root.AddChild("card");
-    auto& label = card.Add<Label>("label", {}, {1800, 200}, TextFormat{.Size = 40, .Wrap = true});
-    label.Text = "ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789";
-    label.Outline = kBlack;
+    card.Add<Label>("label", {}, {600, 100}, TextFormat{.Size = 40}).Text = "Ready";
     engine.Scene().ShowWhenReady(card);
-    int frames = 1;
-    while (engine.Paint(LatePictures::LeaveOut).vertices.empty() && frames < 30) ++frames;
-    EXPECT_GT(frames, 3) << "124 glyphs at most 20 a frame";
-    EXPECT_LE(frames, 15);
-    EXPECT_EQ(engine.Paint(LatePictures::LeaveOut).vertices.size(), 4u * 124) << "every one of them";
+    EXPECT_TRUE(engine.Paint(LatePictures::LeaveOut).vertices.empty()) << "making the card took that frame's time";
+    EXPECT_FALSE(engine.Paint(LatePictures::LeaveOut).vertices.empty()) << "five glyphs fit in the next";
 }
 
 }  // namespace

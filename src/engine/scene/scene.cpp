@@ -16,6 +16,12 @@ constexpr int kLongestRehearsal = 15;
 /// A glyph takes up to 0.1 ms to make, so this is about two milliseconds of a frame.
 constexpr int kGlyphsPerRehearsal = 20;
 
+/// Where a node that waits to be shown is drawn once it has sprung up: a scale of nothing counts as whole.
+Affine ToParentWhenShown(const Node& node, const Rect& parentRect) {
+    const auto whole = [](float scale) { return scale == 0 ? 1.f : scale; };
+    return Affine::From(node.ToParent(parentRect).Origin, node.Rotation, {whole(node.Scale.x), whole(node.Scale.y)});
+}
+
 }  // namespace
 
 Scene::Scene() : _root(std::make_unique<Node>(*this, nullptr, "scene")) {
@@ -85,20 +91,28 @@ void Scene::ShowWhenReady(Node& node) {
     node._unready = true;
     _unready.emplace_back(node);
     _rehearsals = 0;
+    _justAsked = true;
 }
 
 bool Scene::Rehearse(const Painter& painter, bool hurried, bool again) {
     std::erase_if(_unready, [](const Ref<Node>& node) { return !node; });
     if (_unready.empty()) return false;
+    // Making what waits took the time of the frame that asked for the wait, so a hurried one leaves it to the next.
+    if (!again) _postponed = std::exchange(_justAsked, false) && hurried;
+    if (_postponed) {
+        if (!again) ++_rehearsals;
+        return false;
+    }
     _rehearsal.BeginLike(painter, _rehearsalList);
     // A frame painted again has spent its glyphs already, and counts once towards the longest wait.
     int glyphs = !hurried ? std::numeric_limits<int>::max() : again ? 0 : kGlyphsPerRehearsal;
     bool prepared = true;
-    for (const auto& [order, index] : _drawingOrder) {
-        const Placement& placed = _shown[index].placement;
-        if (placed.alpha <= 0 || !placed.unready) continue;
-        _rehearsal.SetState(placed.toWorld, placed.alpha, placed.clip);
-        for (Component* component : ComponentsOf(_shown[index])) {
+    // Whatever is transparent or of no size yet, as what fades or springs in is, is made ready all the same.
+    for (const Shown& shown : _shown) {
+        const Placement& placed = shown.placement;
+        if (!placed.unready || shown.componentCount == 0 || placed.toWorldWhenShown.Determinant() == 0) continue;
+        _rehearsal.SetState(placed.toWorldWhenShown, placed.alpha, placed.clip);
+        for (Component* component : ComponentsOf(shown)) {
             console::Contain([&] { prepared = component->Prepare(_rehearsal, placed.rect, glyphs) && prepared; });
         }
     }
@@ -189,6 +203,8 @@ void Scene::Place() {
                   parent.catchesPointer && node.CatchesPointer,
                   node.SortingOrder.value_or(parent.order),
                   parent.unready || node._unready};
+        placed.toWorldWhenShown =
+            placed.unready ? parent.toWorldWhenShown * ToParentWhenShown(node, parent.rect) : placed.toWorld;
         if (node.Clips) placed.clip = placed.clip.Intersection(placed.toWorld.Bounds(placed.rect));
         if (_shown[i].componentCount > 0 && placed.toWorld.Determinant() != 0)
             _drawingOrder.emplace_back(placed.order, i);

@@ -30,8 +30,9 @@ public:
     /// frame once more, after pictures came in: what waits to be shown may be ready now, but is given no more time.
     void Draw(Painter& painter, bool hurried = false, bool again = false);
     /// Keeps the node and all in it out of sight until every picture that it draws can be drawn at its own size, so
-    /// that nothing shows before its content. Meanwhile it is painted unseen, which asks for those pictures and draws
-    /// its glyphs, for a few frames at most. It is hit as ever.
+    /// that nothing shows before its content. From the next frame on it is painted unseen, as it will be once shown
+    /// whole, even what in it is transparent or of no size yet: that asks for those pictures and draws its glyphs, for
+    /// a few frames at most. It is hit as ever.
     void ShowWhenReady(Node& node);
     /// Whether something waits to be shown. The window then keeps the frame before, which has what went away meanwhile.
     bool HasUnready() const { return !_unready.empty(); }
@@ -65,6 +66,8 @@ private:
         bool catchesPointer = true;
         int order = 0;
         bool unready = false;
+        /// As `toWorld`, but for what waits to be shown, where it will be once shown.
+        Affine toWorldWhenShown;
     };
 
     /// A node with running components on or below it. Its own are a range of `_running`.
@@ -98,6 +101,8 @@ private:
     std::vector<Component*> _pass;
     std::vector<Ref<Node>> _unready;
     int _rehearsals = 0;
+    /// Set from when something is asked to wait until the frame's first rehearsal, and then while that frame lasts.
+    bool _justAsked = false, _postponed = false;
     Painter _rehearsal;
     platform::DrawList _rehearsalList;
 
