@@ -1,6 +1,7 @@
 #include <fstream>
 #include <future>
 #include <sstream>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -85,14 +86,15 @@ TEST_F(DesktopServices, KeyringAndRemindersCopeWithoutTheirServicesAndAreLoadedO
     EXPECT_TRUE(HasLoaded("libsecret-1.so"));
 }
 
-TEST_F(DesktopServices, LibcurlIsOpenedWhenTheClientFirstWaitsAndWhatWasSentBeforeThenWaitsForIt) {
+TEST_F(DesktopServices, LibcurlIsOpenedForTheFirstRequestPolledAndWhatWasSentBeforeWaitsForIt) {
     CurlHttp http{clock};
     const auto refused = http.Send({.url = "http://127.0.0.1:1/"});
-    EXPECT_TRUE(http.Poll());
     EXPECT_FALSE(refused->IsDone());
     EXPECT_FALSE(HasLoaded("libcurl.so"));
 
-    while (http.Poll()) http.WaitForTraffic(1s);
+    // A caller need not wait for traffic, so polling alone brings the answer.
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (http.Poll() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
     EXPECT_TRUE(HasLoaded("libcurl.so"));
     EXPECT_TRUE(refused->IsDone() && refused->Response().IsNetworkError());
 }

@@ -158,6 +158,7 @@ std::unique_ptr<HttpTransfer> CurlHttp::Send(HttpRequest request) {
 }
 
 bool CurlHttp::Poll() {
+    if (!_pool->waiting.empty()) OpenCurlSoon();
     if (!_pool->waiting.empty() && WaitForCurl(Seconds{0})) {
         if (!_pool->multi && _pool->missing.empty()) {
             try {
@@ -188,8 +189,6 @@ bool CurlHttp::Poll() {
 
 void CurlHttp::WaitForTraffic(Seconds timeout) {
     if (!_pool->multi) {
-        // Nothing else is left to do in the frame, so this is when loading the library delays nothing.
-        OpenCurlSoon();
         WaitForCurl(timeout);
         return;
     }

@@ -6,8 +6,8 @@
 
 namespace keeneye::platform {
 
-/// The HTTP client, on libcurl's multi interface. Requests wait until libcurl is open, which begins the first time the
-/// client is asked to wait for traffic: at start, that is once the first frame is out.
+/// The HTTP client, on libcurl's multi interface. Requests wait until libcurl is open, which begins when the first of
+/// them is polled; the game's first frame is out by then.
 class CurlHttp final : public Http {
 public:
     /// Stalls are timed by the clock.
