@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <list>
 #include <mutex>
 #include <optional>
-#include <semaphore>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -22,7 +23,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 /// How many answers are worked out at once. Reading and writing go on beside them, a thread to each connection.
-constexpr std::ptrdiff_t kAnswering = 4;
+constexpr int kAnswering = 4;
 /// How long a caller may leave its answer unread before it is given up.
 constexpr auto kWriteSilence = std::chrono::seconds{10};
 /// A chunked or compressed body is framed in more bytes than it holds, but never in this many.
@@ -128,6 +129,45 @@ struct Connection {
     // Guarded by the server's mutex.
     bool closing = false;   ///< It has been told to stop.
     bool finished = false;  ///< Its socket is closed, and its thread ends.
+};
+
+/// A few answers are worked out at once, and the callers who wait for one get it in the order they came.
+class Turns {
+public:
+    explicit Turns(int count) : _free{count} {}
+
+    void Take() {
+        std::unique_lock lock{_mutex};
+        if (_free > 0 && _waiting.empty()) {
+            --_free;
+            return;
+        }
+        Waiter me;
+        _waiting.push_back(&me);
+        me.woken.wait(lock, [&] { return me.admitted; });
+    }
+
+    void Give() {
+        const std::scoped_lock lock{_mutex};
+        if (_waiting.empty()) {
+            ++_free;
+            return;
+        }
+        Waiter& next = *_waiting.front();
+        _waiting.pop_front();
+        next.admitted = true;
+        next.woken.notify_one();
+    }
+
+private:
+    struct Waiter {
+        std::condition_variable woken;
+        bool admitted = false;
+    };
+
+    std::mutex _mutex;
+    int _free;
+    std::deque<Waiter*> _waiting;
 };
 
 /// The connection whose request is being answered on this thread.
@@ -403,28 +443,26 @@ private:
         response.set_header("Content-Type", answer.content_type);
     }
 
-    using Answering = std::counting_semaphore<kAnswering>;
-
     /// One of the answers that may be worked out at once, for the connection on this thread.
     struct Turn {
-        explicit Turn(Answering& answering) : answering{answering} {
+        explicit Turn(Turns& answering) : answering{answering} {
             tConnection->answering = true;
-            answering.acquire();
+            answering.Take();
         }
         ~Turn() {
-            answering.release();
+            answering.Give();
             tConnection->Touch();
             tConnection->answering = false;
         }
         Turn(const Turn&) = delete;
         Turn& operator=(const Turn&) = delete;
-        Answering& answering;
+        Turns& answering;
     };
 
     HttpListener::Handler _handler;
     const ListenerLimits _limits;
     LimitReports _reports;
-    Answering _answering{kAnswering};
+    Turns _answering{kAnswering};
     std::string _address;
     std::atomic<bool> _ended = false;
     std::thread _thread;
