@@ -74,8 +74,14 @@ void Describe(const sockaddr_storage& address, std::string& ip, int& port) {
 /// The library hands each accepted socket to `process_and_close_socket` at once, on the accepting thread.
 class RunAtOnce final : public httplib::TaskQueue {
 public:
+    explicit RunAtOnce(std::function<void()> onIdle) : _onIdle{std::move(onIdle)} {}
+
     void enqueue(std::function<void()> task) override { task(); }
     void shutdown() override {}
+    void on_idle() override { _onIdle(); }
+
+private:
+    std::function<void()> _onIdle;
 };
 
 /// Tells of a limit that was reached at most once a minute, with how often it was reached in between.
@@ -290,7 +296,15 @@ public:
     Server(const std::string& host, int port, HttpListener::Handler handler, HttpListener::Log log,
            const ListenerLimits& limits)
         : _handler{std::move(handler)}, _limits{limits}, _reports{std::move(log)} {
-        new_task_queue = [] { return std::make_unique<RunAtOnce>().release(); };
+        // The threads of finished connections are joined when the next one comes, or else within a second.
+        new_task_queue = [this] {
+            return std::make_unique<RunAtOnce>([this] {
+                       const std::scoped_lock lock{_mutex};
+                       JoinFinished();
+                   })
+                .release();
+        };
+        set_idle_interval(1);
         set_tcp_nodelay(true);
         set_socket_options(AllowRestartOnSamePort);
         set_payload_max_length(kMaxBodyBytes);
@@ -336,10 +350,7 @@ private:
     /// On the accepting thread.
     bool process_and_close_socket(socket_t socket) override {
         const std::scoped_lock lock{_mutex};
-        std::erase_if(_connections, [](const auto& connection) {
-            if (connection->finished) connection->thread.join();
-            return connection->finished;
-        });
+        JoinFinished();
         MakeRoom();
         Connection& connection = *_connections.emplace_back(std::make_unique<Connection>(socket));
         try {
@@ -350,6 +361,14 @@ private:
             return false;
         }
         return true;
+    }
+
+    /// Needs the mutex.
+    void JoinFinished() {
+        std::erase_if(_connections, [](const auto& connection) {
+            if (connection->finished) connection->thread.join();
+            return connection->finished;
+        });
     }
 
     /// Closes the quietest connection when no more may be open. Needs the mutex.

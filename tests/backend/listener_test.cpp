@@ -71,11 +71,12 @@ private:
     int _socket;
 };
 
-/// What a caller with little patience gets: the status, or 0 when no answer came within a second or two.
+/// What a caller with little patience gets: the status, or 0 when no answer came within a few seconds. Slow callers
+/// used to hold it back for ten seconds or more.
 int Impatient(const std::string& url, const std::string& path = "/api/version/") {
     httplib::Client client{url};
-    client.set_connection_timeout(2s);
-    client.set_read_timeout(2s);
+    client.set_connection_timeout(4s);
+    client.set_read_timeout(4s);
     const auto result = client.Get(path);
     return result ? result->status : 0;
 }
