@@ -6,6 +6,8 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <list>
 #include <mutex>
 #include <optional>
@@ -34,6 +36,10 @@ constexpr auto kLinger = std::chrono::milliseconds{200};
 constexpr std::size_t kMaxLingerBytes = 1 << 20;
 constexpr auto kReportEvery = std::chrono::minutes{1};
 
+/// What a file is read in, as its caller takes it.
+constexpr std::size_t kFileChunkBytes = 64 * 1024;
+
+constexpr std::string_view kNoSuchFile = R"({"status":1,"error_message":"No such pack"})";
 constexpr std::string_view kHeadTooLarge = R"({"status":1,"error_message":"The request's headers are too large"})";
 
 /// The library's default would let two servers share a port without either noticing.
@@ -458,8 +464,36 @@ private:
                                     .authorization = request.get_header_value("Authorization"),
                                     .body = std::move(body)});
         response.status = static_cast<int>(answer.status);
-        response.body = std::move(answer.body);
-        response.set_header("Content-Type", answer.content_type);
+        if (answer.file.empty()) {
+            response.body = std::move(answer.body);
+            response.set_header("Content-Type", answer.content_type);
+        } else {
+            SendFile(answer.file, answer.content_type, response);
+        }
+    }
+
+    static void SendFile(const std::string& path, const std::string& contentType, httplib::Response& response) {
+        struct Reading {
+            std::ifstream file;
+            std::array<char, kFileChunkBytes> chunk;
+        };
+        auto reading = std::make_shared<Reading>();
+        reading->file.open(path, std::ios::binary);
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(path, error);
+        if (!reading->file || error) {
+            response.status = static_cast<int>(HttpStatus::NotFound);
+            response.set_content(std::string{kNoSuchFile}, "application/json; charset=utf-8");
+            return;
+        }
+        response.set_content_provider(
+            size, contentType, [reading](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                Reading& at = *reading;
+                at.file.seekg(static_cast<std::streamoff>(offset));
+                at.file.read(at.chunk.data(), static_cast<std::streamsize>(std::min(length, at.chunk.size())));
+                const std::streamsize count = at.file.gcount();
+                return count > 0 && sink.write(at.chunk.data(), static_cast<std::size_t>(count));
+            });
     }
 
     /// One of the answers that may be worked out at once, for the connection on this thread.

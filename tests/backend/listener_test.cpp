@@ -184,6 +184,22 @@ TEST_F(Listener, AFloodOfHeadersIsCutShortAndTakesNoMemory) {
     EXPECT_EQ(Impatient(game.url), 200);
 }
 
+TEST_F(Listener, UnreadDownloadsHoldNoMemory) {
+    const std::string pack(20 << 20, 'p');
+    WriteFile(options.content_dir + "/packs/big", pack);
+    const std::size_t before = ResidentBytes();
+    std::vector<std::unique_ptr<Line>> readers;
+    for (int i = 0; i < 20; ++i) {
+        readers.push_back(std::make_unique<Line>(game.url));
+        readers.back()->Send("GET /packs/android-1.0.0/big HTTP/1.1\r\n\r\n");
+    }
+    for (const auto& reader : readers) ASSERT_TRUE(reader->Ended(5s));  // The answers have begun.
+    EXPECT_LT(ResidentBytes(), before + 16 * 1024 * 1024);
+    EXPECT_EQ(Impatient(game.url), 200);
+    readers.clear();
+    EXPECT_EQ(game.Get("/packs/android-1.0.0/big").body, pack);
+}
+
 TEST(ListenerLimits, TooManyConnectionsCloseTheQuietestButNotOneBeingAnswered) {
     SmallListener small{{.max_connections = 8}};
     const std::string& address = small.listener.Address();
