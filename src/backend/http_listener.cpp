@@ -12,6 +12,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
@@ -35,6 +36,7 @@ constexpr std::size_t kMaxBytesAfterHead = 2 * kMaxBodyBytes;
 constexpr auto kLinger = std::chrono::milliseconds{200};
 constexpr std::size_t kMaxLingerBytes = 1 << 20;
 constexpr auto kReportEvery = std::chrono::minutes{1};
+constexpr auto kFreeThreadLife = std::chrono::seconds{10};
 
 /// What a file is read in, as its caller takes it.
 constexpr std::size_t kFileChunkBytes = 64 * 1024;
@@ -136,11 +138,85 @@ struct Connection {
     const Clock::time_point opened = Clock::now();
     std::atomic<Clock::rep> lastHeard = opened.time_since_epoch().count();
     std::atomic<bool> answering = false;
-    std::thread thread;
 
     // Guarded by the server's mutex.
     bool closing = false;   ///< It has been told to stop.
-    bool finished = false;  ///< Its socket is closed, and its thread ends.
+    bool finished = false;  ///< Its socket is closed.
+};
+
+/// Runs each piece of work on a thread of its own at once, on one that is free if there is one. A thread that has
+/// been free for a while ends.
+class Threads {
+public:
+    ~Threads() { Stop(); }
+
+    void Run(std::function<void()> work) {
+        const std::scoped_lock lock{_mutex};
+        JoinRetired();
+        _work.push_back(std::move(work));
+        if (_free < _work.size()) {
+            _threads.emplace_front();
+            _threads.front() = std::thread{[this, self = _threads.begin()] { Serve(self); }};
+        } else {
+            _wake.notify_one();
+        }
+    }
+
+    /// Joins the threads that have ended for want of work.
+    void Tidy() {
+        const std::scoped_lock lock{_mutex};
+        JoinRetired();
+    }
+
+    /// Finishes the work under way and the work waiting.
+    void Stop() {
+        {
+            const std::scoped_lock lock{_mutex};
+            _stopping = true;
+        }
+        _wake.notify_all();
+        for (std::thread& thread : _threads) {
+            if (thread.joinable()) thread.join();
+        }
+        _threads.clear();
+        _retired.clear();
+    }
+
+private:
+    using Place = std::list<std::thread>::iterator;
+
+    void Serve(Place self) {
+        std::unique_lock lock{_mutex};
+        for (;;) {
+            ++_free;
+            _wake.wait_for(lock, kFreeThreadLife, [&] { return _stopping || !_work.empty(); });
+            --_free;
+            if (_work.empty()) break;
+            const std::function<void()> work = std::move(_work.front());
+            _work.pop_front();
+            lock.unlock();
+            work();
+            lock.lock();
+        }
+        if (!_stopping) _retired.push_back(self);
+    }
+
+    /// Needs the mutex.
+    void JoinRetired() {
+        for (const Place place : _retired) {
+            place->join();
+            _threads.erase(place);
+        }
+        _retired.clear();
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::deque<std::function<void()>> _work;
+    std::size_t _free = 0;
+    bool _stopping = false;
+    std::list<std::thread> _threads;
+    std::vector<Place> _retired;
 };
 
 /// A few answers are worked out at once, and the callers who wait for one get it in the order they came.
@@ -302,14 +378,8 @@ public:
     Server(const std::string& host, int port, HttpListener::Handler handler, HttpListener::Log log,
            const ListenerLimits& limits)
         : _handler{std::move(handler)}, _limits{limits}, _reports{std::move(log)} {
-        // The threads of finished connections are joined when the next one comes, or else within a second.
-        new_task_queue = [this] {
-            return std::make_unique<RunAtOnce>([this] {
-                       const std::scoped_lock lock{_mutex};
-                       JoinFinished();
-                   })
-                .release();
-        };
+        // Threads that ended are joined when the next caller comes, or else within a second.
+        new_task_queue = [this] { return std::make_unique<RunAtOnce>([this] { _threads.Tidy(); }).release(); };
         set_idle_interval(1);
         set_tcp_nodelay(true);
         set_socket_options(AllowRestartOnSamePort);
@@ -347,7 +417,7 @@ public:
             }
             connections.swap(_connections);
         }
-        for (const auto& connection : connections) connection->thread.join();
+        _threads.Stop();
     }
 
     const std::string& Address() const { return _address; }
@@ -356,25 +426,17 @@ private:
     /// On the accepting thread.
     bool process_and_close_socket(socket_t socket) override {
         const std::scoped_lock lock{_mutex};
-        JoinFinished();
+        std::erase_if(_connections, [](const auto& connection) { return connection->finished; });
         MakeRoom();
         Connection& connection = *_connections.emplace_back(std::make_unique<Connection>(socket));
         try {
-            connection.thread = std::thread{[this, &connection] { Serve(connection); }};
+            _threads.Run([this, &connection] { Serve(connection); });
         } catch (const std::system_error&) {
             close(socket);
             _connections.pop_back();
             return false;
         }
         return true;
-    }
-
-    /// Needs the mutex.
-    void JoinFinished() {
-        std::erase_if(_connections, [](const auto& connection) {
-            if (connection->finished) connection->thread.join();
-            return connection->finished;
-        });
     }
 
     /// Closes the quietest connection when no more may be open. Needs the mutex.
@@ -522,6 +584,7 @@ private:
 
     std::mutex _mutex;  ///< Guards what follows, and the closing of each connection's socket.
     std::list<std::unique_ptr<Connection>> _connections;
+    Threads _threads;  ///< Last, so that its threads end before what they use.
 };
 
 HttpListener::HttpListener(const std::string& host, int port, Handler handler, Log log, ListenerLimits limits)
