@@ -240,5 +240,23 @@ TEST(ListenerLimits, ARequestThatTakesTooLongIsCutOff) {
     EXPECT_EQ(Impatient("http://" + small.listener.Address(), "/"), 200);
 }
 
+TEST(ListenerLimits, AnEndingListenerFinishesTheAnswerUnderWayAndWaitsForNobodyElse) {
+    auto small = std::make_unique<SmallListener>(ListenerLimits{});
+    SmallListener* const ending = small.get();
+    const Line busy{ending->listener.Address()};
+    busy.Send("GET /held HTTP/1.1\r\n\r\n");
+    ending->started.wait();
+    std::vector<std::unique_ptr<Line>> silent;
+    for (int i = 0; i < 20; ++i) silent.push_back(std::make_unique<Line>(ending->listener.Address()));
+    std::thread release{[ending] {
+        std::this_thread::sleep_for(100ms);
+        ending->held = false;
+    }};
+    small.reset();
+    release.join();
+    EXPECT_EQ(busy.Status(), 200);
+    for (const auto& line : silent) EXPECT_TRUE(line->Ended());
+}
+
 }  // namespace
 }  // namespace keeneye::backend
