@@ -86,6 +86,7 @@ std::string CrowdedAnswers(bool syncToDisk) {
     const Session session{syncToDisk};
     std::vector<std::vector<double>> times(kPlayers);
     std::vector<std::thread> players;
+    players.reserve(kPlayers);
     std::mutex mutex;
     std::string failure;
     const double start = Now();

@@ -258,8 +258,9 @@ private:
     std::deque<Waiter*> _waiting;
 };
 
-/// The connection whose request is being answered on this thread.
-thread_local Connection* tConnection = nullptr;
+/// The connection whose request is being answered on this thread: the library hands its handlers no more than the
+/// request.
+thread_local Connection* tConnection = nullptr;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 /// One request's bytes, all by one deadline: first the head, which is read and checked here before the library
 /// sees it, and then the body. The answer is written as fast as the caller takes it.
