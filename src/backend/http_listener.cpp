@@ -108,6 +108,7 @@ private:
         Response answer = _handler({.method = method,
                                     .path = request.path,
                                     .host = host.empty() ? _address : host,
+                                    .peer = request.remote_addr,
                                     .authorization = request.get_header_value("Authorization"),
                                     .body = std::move(body)});
         response.status = static_cast<int>(answer.status);
