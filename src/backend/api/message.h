@@ -25,9 +25,9 @@ struct Request {
     Method method = Method::Get;
     std::string path;  ///< Percent-decoded, without the query.
     std::string host;  ///< The name and port at which the caller reached the server.
-    std::string peer;  ///< The caller's IP address, such as "203.0.113.7" or "2001:db8::7".
     std::string authorization;
     std::string body;
+    std::string peer;  ///< The caller's IP address, such as "203.0.113.7" or "2001:db8::7".
 };
 
 struct Response {
