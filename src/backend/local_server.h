@@ -12,7 +12,7 @@ struct Player;  // backend/player.h
 
 /// The most that one caller may store. Past it the server refuses, and says so in its log once a minute.
 struct ServerLimits {
-    int new_accounts_per_hour = 30;  ///< From one address, or for IPv6 one /64 network; the bursts too.
+    int new_accounts_per_hour = 30;  ///< From one address (for IPv6, one /64 network); as many may come at once.
     int mails_per_day = 20;          ///< From one player, in any 24 hours.
     int mail_bytes = 16 * 1024;      ///< The subject and the body of one mail; the game sends under 7 kB.
 };
