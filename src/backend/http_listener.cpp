@@ -109,7 +109,8 @@ private:
                                     .path = request.path,
                                     .host = host.empty() ? _address : host,
                                     .authorization = request.get_header_value("Authorization"),
-                                    .body = std::move(body)});
+                                    .body = std::move(body),
+                                    .peer = request.remote_addr});
         response.status = static_cast<int>(answer.status);
         response.body = std::move(answer.body);
         response.set_header("Content-Type", answer.content_type);

@@ -1,5 +1,6 @@
 #include "backend/api/actions.h"
 
+#include "backend/api/limits.h"
 #include "backend/api/message.h"
 #include "backend/api/request_body.h"
 #include "backend/domain/account.h"
@@ -80,8 +81,11 @@ void OnProfileUpdate(Call& call) {
 }
 
 void OnSendEmail(Call& call) {
-    call.store.PostMail(call.turn.player.id, call.turn.server_time,
-                        {call.body.Text("subject"), call.body.Text("body")});
+    const Mail mail{call.body.Text("subject"), call.body.Text("body")};
+    const int account = call.turn.player.id;
+    const std::int64_t now = call.turn.server_time;
+    call.limits.AdmitMail(account, mail, call.store.CountMail(account, now - kSecondsPerDay), now);
+    call.store.PostMail(account, now, mail);
 }
 
 void OnUpdateQuestGoal(Call& call) {
