@@ -63,7 +63,7 @@ void TakeRewards(RewardType type, Action answered, Action failed) {
 }
 
 void ClaimRewards(RewardType type, Action answered, Action failed) {
-    /// One word for all the claims: the first failure, or else the last answer.
+    // One word for all the claims: the first failure, or else the last answer.
     struct Outcome {
         int waiting = 0;
         Action answered, failed;
