@@ -22,6 +22,9 @@ struct Match {
     int level = 0;
     bool is_rare = false;
     std::set<std::string> seen_pictures;
+    /// What has been paid for in it, so that a request sent again, once its answer was lost, is not paid twice.
+    std::set<std::pair<std::string, int>> hints;  ///< Picture id and difference id.
+    std::set<int> fines;                          ///< The game's ids of the locks.
 };
 
 /// A computer opponent, in a match or in a league table.

@@ -59,8 +59,11 @@ void OnCompleteMatch(Call& call) {
 }
 
 void OnOpenHint(Call& call) {
-    call.body.AllowInts({"difference_id"});
-    BuyHint(call.turn, call.body.Text("match_id"), call.body.Text("picture_id"));
+    BuyHint(call.turn, call.body.Text("match_id"), call.body.Text("picture_id"), call.body.Int("difference_id"));
+}
+
+void OnPayMissPenalty(Call& call) {
+    PayMissPenalty(call.turn, call.body.Text("match_id"), call.body.OptionalInt("lock_id"));
 }
 
 void OnSelectVanityItem(Call& call) {
@@ -104,7 +107,7 @@ constexpr Route kRoutes[] = {
     {"/api/finish_round/", OnFinishRound},
     {"/api/complete_match/", OnCompleteMatch},
     {"/api/open_hint/", OnOpenHint},
-    {"/api/pay_miss_penalty/", [](Call& call) { PayMissPenalty(call.turn, call.body.Text("match_id")); }},
+    {"/api/pay_miss_penalty/", OnPayMissPenalty},
     {"/api/reset_lose_timer/", [](Call& call) { SkipWait(call.turn); }},
 
     {"/api/upgrade_vanity_item/", [](Call& call) { UpgradeEstateItem(call.turn, call.body.Int("id")); }},

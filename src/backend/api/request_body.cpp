@@ -76,6 +76,10 @@ std::optional<std::string> RequestBody::OptionalText(const char* key) const {
     return Field(key).is_null() ? std::nullopt : std::optional{Text(key)};
 }
 
+std::optional<int> RequestBody::OptionalInt(const char* key) const {
+    return Field(key).is_null() ? std::nullopt : std::optional{Int(key)};
+}
+
 std::vector<int> RequestBody::IntList(const char* key) const {
     const json& list = Field(key);
     if (list.is_null()) return {};

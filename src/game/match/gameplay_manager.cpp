@@ -8,6 +8,7 @@
 #include "game/data/dynamic_data.h"
 #include "game/frame/asset_bundle_manager.h"
 #include "game/frame/entry.h"
+#include "game/frame/localization_manager.h"
 #include "game/frame/static_consts.h"
 #include "game/home/quests/quest_manager.h"
 #include "game/match/amounts.h"
@@ -25,6 +26,7 @@
 #include "game/server/server_manager.h"
 #include "game/shop/shop_manager.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "game/ui/tooltips/tooltip_manager.h"
 #include "game/ui/ui_inform_popup.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_popup_manager.h"
@@ -125,6 +127,9 @@ Routine GameplayManager::StartOnCurrentLevel() {
 }
 
 Routine GameplayManager::StartGameInternal(LevelPtr level, bool isTest) {
+    if (!std::exchange(_readsPayments, true)) {
+        Entry::DynamicData().OnDataChanged.Subscribe(*this, [this] { ShowPaidHints(); });
+    }
     try {
         _gameController = MakeController(level, isTest);
     } catch (const std::logic_error& refusal) {
@@ -205,14 +210,33 @@ void GameplayManager::BuyHint(Ref<IPictureHolderView> picture, int differenceId)
             IsRoundOpen() && picture.IsAlive() && picture->FoundedDifferences().at(differenceId - 1) == 0;
         if (!isWanted) {
             _isHintOwed = success;
-        } else if (success) {
-            RevealHint(*picture, differenceId);
-        } else {
+        } else if (!success) {
             OfferShop();
+        } else if (picture->IsHidden(differenceId)) {
+            RevealHint(*picture, differenceId);
         }
     };
+    // The server may have been paid all the same: the profile that the failure brings then shows the hint.
+    const auto onFailed = [this] {
+        _processing = false;
+        const Ref<IGameView> view = LevelData() ? LevelData()->View() : nullptr;
+        Entry::Tooltips().ShowFloatingTooltip(Entry::Locale().Get("hint_failed"), 3s,
+                                              view ? &view->HintButtonTransform() : nullptr);
+        ShowPaidHints();
+    };
     _processing = true;
-    Entry::Server().OpenHint(picture->ID(), differenceId, Guarded(onAnswer), Guarded([this] { _processing = false; }));
+    Entry::Server().OpenHint(picture->ID(), differenceId, Guarded(onAnswer), Guarded(onFailed));
+}
+
+void GameplayManager::ShowPaidHints() {
+    // The answer of the hint on its way shows that one.
+    if (_processing || !IsRoundOpen()) return;
+    const MatchPayments& paid = Entry::Content().Profile.CurrentMatch;
+    const Ref<IPictureHolderView> picture = RoundData()->View();
+    if (!picture || paid.MatchId.empty() || paid.MatchId != Entry::Server().CurrentMatchId()) return;
+    for (const auto& [pictureId, differenceId] : paid.Hints) {
+        if (pictureId == picture->ID() && picture->IsHidden(differenceId)) RevealHint(*picture, differenceId);
+    }
 }
 
 void GameplayManager::RevealHint(IPictureHolderView& picture, int differenceId) {

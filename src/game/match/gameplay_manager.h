@@ -58,6 +58,8 @@ private:
     bool IsRoundOpen() const;
     void BuyHint(Ref<IPictureHolderView> picture, int differenceId);
     void RevealHint(IPictureHolderView& picture, int differenceId);
+    /// Those that the profile says are paid for, on the picture being played.
+    void ShowPaidHints();
     void OfferShop();
     void SetBotsTimescale(float timescale);
 
@@ -68,6 +70,7 @@ private:
     bool _reporting = false;   ///< The last match has ended, and its report is not made yet.
     /// A paid hint came when it was of no more use, so the next one is not charged.
     bool _isHintOwed = false;
+    bool _readsPayments = false;  ///< It hears every profile.
 };
 
 }  // namespace keeneye

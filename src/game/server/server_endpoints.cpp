@@ -165,8 +165,9 @@ void ServerManager::OpenHint(const std::string& pictureId, int differenceId, Fla
     Send(WithFlag("/api/open_hint/", body, callback, onFailed));
 }
 
-void ServerManager::PayMissPenalty(FlagCallback callback, Action onFailed) {
-    Send(WithFlag("/api/pay_miss_penalty/", {{"match_id", CurrentMatchId()}}, callback, onFailed));
+void ServerManager::PayMissPenalty(int lockId, FlagCallback callback, Action onFailed) {
+    const Json body{{"match_id", CurrentMatchId()}, {"lock_id", lockId}};
+    Send(WithFlag("/api/pay_miss_penalty/", body, callback, onFailed));
 }
 
 void ServerManager::ResetLoseTimer(Action callback, Action onFailed) {

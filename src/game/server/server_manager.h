@@ -129,7 +129,9 @@ public:
     /// run.
     void CompleteMatch(const CompleteMatchData& data, Action callback = {}, Action onFailed = {});
     void OpenHint(const std::string& pictureId, int differenceId, FlagCallback callback = {}, Action onFailed = {});
-    void PayMissPenalty(FlagCallback callback = {}, Action onFailed = {});
+    /// `lockId` tells this fine from the others of the match, so that the server takes it once however often it is
+    /// sent.
+    void PayMissPenalty(int lockId, FlagCallback callback = {}, Action onFailed = {});
     void ResetLoseTimer(Action callback = {}, Action onFailed = {});
 
     // Progression.

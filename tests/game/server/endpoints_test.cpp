@@ -54,7 +54,7 @@ const Endpoint kEndpoints[] = {
      R"("girl_id":1})",
      "failed", CALL(CompleteMatch({true, 2, 3, 4, 5, 6, 7, 8, false, 9, 1}, o.done, o.failed))},
     {"open_hint", R"({"match_id":"m","picture_id":"p","difference_id":3})", "false", CALL(OpenHint("p", 3, o.flag, o.failed))},
-    {"pay_miss_penalty", R"({"match_id":"m"})", "false", CALL(PayMissPenalty(o.flag, o.failed))},
+    {"pay_miss_penalty", R"({"match_id":"m","lock_id":4})", "false", CALL(PayMissPenalty(4, o.flag, o.failed))},
     {"reset_lose_timer", "{}", "failed", CALL(ResetLoseTimer(o.done, o.failed))},
     {"upgrade_vanity_item", R"({"id":9})", "done", CALL(UpgradeVanity(VanityType::Pet, o.done, o.failed))},
     {"select_vanity_item", R"({"id":15,"grade_index":2})", "done", CALL(SelectVanity(VanityType::Mailbox, 2, o.done, o.failed))},
