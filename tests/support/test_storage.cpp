@@ -26,8 +26,10 @@ void MemoryPackCache::Clear(std::string_view name) {
 }
 
 bool MemoryWholeFile::Write(std::string_view text) {
-    if (!diskFull) contents = text;
-    return !diskFull;
+    if (diskFull) return false;
+    contents = text;
+    writes.emplace_back(text);
+    return true;
 }
 
 std::string MemoryWholeFile::SetAside() {

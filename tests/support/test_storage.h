@@ -41,6 +41,8 @@ public:
 class MemoryWholeFile final : public WholeFile {
 public:
     std::optional<std::string> contents;
+    /// Every `contents` written, oldest first.
+    std::vector<std::string> writes;
     /// What `SetAside` has moved out of the way, oldest first.
     std::vector<std::string> setAside;
     bool diskFull = false;

@@ -171,7 +171,8 @@ void GameplayManager::CompleteGame(int winnerId) {
         .starsCount = match.PicturesFinished(),
         .girlId = _currentGirl.Id,
     };
-    // Kept on the disk from now on, so that a quit or a kill in the pause loses nothing.
+    // Kept on the disk from now on, with the quests' steps, so that a quit or a kill in the pause loses nothing.
+    const KeptReports::Together together = Entry::Server().KeepTogether();
     const auto onAccepted = [isWin] {
         if (!isWin) Entry::LocalPushManager()->SheduleNotifications();
     };

@@ -96,7 +96,15 @@ bool KeptReports::TakeIn(const Json& list, const Check& isSound) {
 
 void KeptReports::Add(Report report) {
     _reports.push_back(std::move(report));
-    Store();
+    if (_together > 0) {
+        _isUnstored = true;
+    } else {
+        Store();
+    }
+}
+
+KeptReports::Together::~Together() {
+    if (--_reports._together == 0 && std::exchange(_reports._isUnstored, false)) _reports.Store();
 }
 
 bool KeptReports::Holds(std::string_view path) const {
@@ -113,7 +121,8 @@ void KeptReports::ReleaseHolds() {
 }
 
 /// A report that could not be written stays in memory, and the next change tries again.
-void KeptReports::Store() const {
+void KeptReports::Store() {
+    _isUnstored = false;
     Json list = Json::array();
     for (const Report& report : _reports) list.push_back({{"path", report.path}, {"body", json::Parse(report.body)}});
     if (!File().Write(json::Write(list) + "\n")) {

@@ -31,8 +31,18 @@ public:
     /// moves to the file. A file that can't be read whole, or that holds a report failing `isSound`, is set aside
     /// with a log line; the sound reports in it are kept, and no part of another is ever sent.
     void Load(const Check& isSound);
-    /// On the disk before it returns.
+    /// On the disk before it returns, unless it is made `Together` with others.
     void Add(Report report);
+    /// While it lives, what is added waits, and then reaches the disk in one write with the rest.
+    class [[nodiscard]] Together {
+    public:
+        explicit Together(KeptReports& reports) : _reports(reports) { ++_reports._together; }
+        Together(const Together&) = delete;
+        ~Together();
+
+    private:
+        KeptReports& _reports;
+    };
     bool IsEmpty() const { return _reports.empty(); }
     /// Whether one of them goes to `path`.
     bool Holds(std::string_view path) const;
@@ -44,10 +54,12 @@ public:
 private:
     /// Adds the sound reports of `list` and answers whether all of it was sound.
     bool TakeIn(const Json& list, const Check& isSound);
-    void Store() const;
+    void Store();
 
     std::deque<Report> _reports;
     bool _loaded = false;
+    int _together = 0;
+    bool _isUnstored = false;
 };
 
 }  // namespace keeneye

@@ -102,6 +102,8 @@ public:
     /// True while a report that the player's progress hangs on waits for the server's answer. Such a report is kept
     /// on the disk, and sent again with growing pauses, until the server has answered it.
     bool HasKeptReports() const { return !_kept.IsEmpty(); }
+    /// While it lives, the reports that are kept reach the disk in one write, so that a kill keeps all or none.
+    KeptReports::Together KeepTogether() { return KeptReports::Together(_kept); }
     /// True while the report of a finished match is among them.
     bool HasKeptMatchReport() const;
     /// Sends the kept reports now, without waiting out the pause after a failure. `callback` runs once the server has

@@ -204,7 +204,15 @@ TEST_F(QuestSteps, AWinAdvancesTheQuestsOnceWhicheverWayItIsCredited) {
         SCOPED_TRACE(way);
         game.EditPlayer([](backend::Player& player) { player.quest.progress.clear(); });
         http.Intercept(path, reply, times);
+        const std::vector<std::string>& writes = game.platform.storage->keptReports.writes;
+        const auto earlier = static_cast<std::ptrdiff_t>(writes.size());
         const std::map<int, int> earned = WinAndCount();
+        // A kill may come between two writes.
+        const auto withReport = std::find_if(writes.begin() + earlier, writes.end(), [](const std::string& written) {
+            return written.find(kPath) != std::string::npos;
+        });
+        ASSERT_NE(withReport, writes.end());
+        EXPECT_THAT(*withReport, testing::HasSubstr(R"("goal_id":)" + std::to_string(kLevels)));
         if (restarts) {
             game.Advance(1.5s);
             game.Quit();
