@@ -101,8 +101,11 @@ TEST_F(KeptReports, TheNextMatchWaitsForTheLastAndThePlayerHearsThatItIsStillOnI
     game.Advance(1s);
     EXPECT_EQ(game.TextOf("loading_overlay"), Entry::Locale().Get("sending_last_match"));
     EXPECT_FALSE(game.CanTap("Main/play"));
+    game.Screenshot("sending_last_match");
     game.WaitFor("Inform", 120s);
     EXPECT_EQ(game.TextOf("Inform/message"), Entry::Locale().Get("last_match_on_its_way"));
+    game.Advance(1s);
+    game.Screenshot("last_match_on_its_way");
     game.TapWhenReady("Inform/confirm");
     EXPECT_FALSE(game.Shows("loading_overlay"));
     EXPECT_EQ(http.Requests("/api/start_match/").size(), 1u) << "only the match that was won";
