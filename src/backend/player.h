@@ -67,6 +67,9 @@ struct QuestDay {
     int day = 1;
     bool finished = false;
     std::map<int, int> progress;  ///< By goal id.
+    /// The ids of the latest steps, oldest first, so that a step the game sends again counts once. They outlast the
+    /// day.
+    std::vector<std::string> steps;
 };
 
 enum class RewardType { Quest = 2, League = 3 };

@@ -92,7 +92,8 @@ void OnSendEmail(Call& call) {
 }
 
 void OnUpdateQuestGoal(Call& call) {
-    AdvanceGoal(call.turn, call.body.Int("goal_id"), call.body.Number("goal_progress"));
+    AdvanceGoal(call.turn, call.body.Int("goal_id"), call.body.Number("goal_progress"),
+                call.body.OptionalText("step_id"));
 }
 
 struct Route {

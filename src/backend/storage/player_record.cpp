@@ -12,7 +12,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Season, league_id, ends_at, rivals)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SeasonResult, place, score, promoted, seen, rivals)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Girl, id, progress, presents)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(EstateItem, shown_grade, best_grade)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(QuestDay, day, finished, progress)
+// Records from before the steps had ids have none.
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(QuestDay, day, finished, progress, steps)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Reward, id, type, coins, quest_day)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Player, id, nickname, icon, is_test_user, clock_offset, coins, stars, medals,
                                    box_coins, tree_gold, rewards, last_reward_id, level, levels, times_dealt, match,

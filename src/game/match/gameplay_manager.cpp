@@ -28,6 +28,7 @@
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/tooltips/tooltip_manager.h"
 #include "game/ui/ui_inform_popup.h"
+#include "game/ui/ui_loading_screen.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_popup_manager.h"
 #include "platform/device.h"
@@ -42,6 +43,8 @@ constexpr Seconds kSleepTimeoutAtHome = 120s;
 constexpr Seconds kReportDelay = 1s;
 constexpr float kBotPaceWhileShopping = 0.25f;
 constexpr int kShopOpenedForHint = 2;
+
+const Warning kLastMatchOnItsWay{.messageKey = "last_match_on_its_way", .endsTheWait = true};
 
 /// The `result` of a match report.
 enum MatchResult { kLost = 0, kWon = 1, kLeft = 2 };
@@ -105,15 +108,21 @@ void GameplayManager::Abort() {
 Routine GameplayManager::StartOnCurrentLevel() {
     // Until the last match's report is answered, the profile still names the level that was just played. However
     // long that takes, the request for opponents would be queued behind it.
-    co_await WaitUntil([this] { return !_reporting; });
     if (Entry::Server().HasKeptReports()) {
+        // The player hears that it is the last match that holds the next one back, and not the server as a whole.
+        const bool isMatchSent = Entry::Server().HasKeptMatchReport();
+        if (isMatchSent) {
+            Entry::UI().ShowLoadscreen();
+            Entry::UI().Loadscreen().Say("sending_last_match");
+        }
         // It will not wait out the pause of a report that found no server: the player is waiting now.
         Answer answered;
         Entry::Server().SendKeptReports(answered.Yes(), answered.No());
         if (!co_await answered) {
-            ShowWarning(kConnectionFailure);
+            ShowWarning(isMatchSent ? kLastMatchOnItsWay : kConnectionFailure);
             co_return CancelStart();
         }
+        if (isMatchSent) Entry::UI().HideLoadscreen();
     }
 
     const ProfileData& profile = Entry::Content().Profile;
@@ -167,22 +176,17 @@ void GameplayManager::CompleteGame(int winnerId) {
         .starsCount = match.PicturesFinished(),
         .girlId = _currentGirl.Id,
     };
-    _reporting = true;
-    tween::After(*this, kReportDelay, [this, report] { SendReport(report); }).InRealTime();
-}
-
-void GameplayManager::SendReport(const CompleteMatchData& report) {
-    const auto onAccepted = [report] {
-        if (!report.isWin) {
-            Entry::LocalPushManager()->SheduleNotifications();
-            return;
-        }
-        AdvanceQuests(QuestGoalType::CollectMedals, report.medalsCount);
-        AdvanceQuests(QuestGoalType::CollectStars, report.starsCount);
-        AdvanceQuests(QuestGoalType::CompleteLevels, 1);
+    // Kept on the disk from now on, with the quests' steps, so that a quit or a kill in the pause loses nothing.
+    const KeptReports::Together together = Entry::Server().KeepTogether();
+    const auto onAccepted = [isWin] {
+        if (!isWin) Entry::LocalPushManager()->SheduleNotifications();
     };
-    Entry::Server().CompleteMatch(report, onAccepted);
-    _reporting = false;
+    Entry::Server().CompleteMatch(report, onAccepted, {}, kReportDelay);
+    if (!isWin) return;
+    // Kept behind the report, each step once, whether its first answer comes or it goes again after a restart.
+    AdvanceQuests(QuestGoalType::CollectMedals, report.medalsCount);
+    AdvanceQuests(QuestGoalType::CollectStars, report.starsCount);
+    AdvanceQuests(QuestGoalType::CompleteLevels, 1);
 }
 
 void GameplayManager::OpenHint() {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/json.h"
 #include "game/data/content.h"
 #include "game/server/server_manager.h"
 #include "platform/storage.h"
@@ -115,7 +116,13 @@ TEST(Endpoints, EachSendsItsBodyAndKeepsItsAnswerRule) {
             const platform::HttpRequest sent = game.platform.http.Requests(path).at(0);
             EXPECT_EQ(sent.method, platform::HttpRequest::Method::Post);
             EXPECT_EQ(sent.url, game.settings.configUrl + path);
-            EXPECT_EQ(sent.body, endpoint.body);
+            // A quest goal's step has an id of its own.
+            Json body = json::Parse(sent.body);
+            if (const Json* id = json::Find(body, "step_id")) {
+                EXPECT_THAT(id->get<std::string>(), MatchesRegex("[0-9a-f]{16}"));
+                body.erase("step_id");
+            }
+            EXPECT_EQ(json::Write(body), endpoint.body);
             EXPECT_THAT(sent.headers,
                         ElementsAre(Pair("Content-Type", "application/json"), Pair("Authorization", bearer)));
         }
