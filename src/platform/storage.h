@@ -29,7 +29,8 @@ public:
 
     /// Nothing when there is none. A file that is there but cannot be read is empty.
     virtual std::optional<std::string> Read() = 0;
-    /// On the disk before it answers. False when it could not be replaced; the old file is then as it was.
+    /// In the file before it answers, so that a kill of the game loses nothing. False when it could not be replaced;
+    /// the old file is then as it was.
     virtual bool Write(std::string_view contents) = 0;
     /// Renames a damaged file to a name that no earlier one has, and answers where it is now.
     virtual std::string SetAside() = 0;
