@@ -74,7 +74,8 @@ WindowedGame::WindowedGame(const GameSetup& setup, Pace pace)
     Machine& real = *_machine;
     const bool ownLoop = pace == Pace::OwnLoop;
     Launch({ownLoop ? real.clock : test.clock, test.console, ownLoop ? real.window : test.window, real.graphics,
-            real.audio, pace == Pace::Rushed ? test.http : real.http, test.preferences, real.packCache});
+            real.audio, pace == Pace::Rushed ? test.http : real.http, test.preferences, real.packCache,
+            test.keptReports});
     FinishLoading();
 }
 

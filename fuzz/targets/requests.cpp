@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <optional>
 
 #include <unistd.h>
@@ -151,13 +152,16 @@ private:
 
     void OpenServer() {
         CloseServer();
-        // The server logs only what it did not expect.
-        _server.emplace(backend::ServerOptions{.content_dir = ContentFolder(),
-                                               .data_dir = _folder,
-                                               .now = [this] { return _now; },
-                                               .log = [](const std::string& line) { Require(false, line); },
-                                               .sync_to_disk = false,
-                                               .on_new_player = [](auto& player) { player.is_test_user = true; }});
+        // Every run signs up anew from the same address and at the same time. Besides the limits that an input
+        // reaches, the server logs only what it did not expect.
+        _server.emplace(
+            backend::ServerOptions{.content_dir = ContentFolder(),
+                                   .data_dir = _folder,
+                                   .limits = {.new_accounts_per_hour = std::numeric_limits<int>::max()},
+                                   .now = [this] { return _now; },
+                                   .log = [](const std::string& line) { Require(line.starts_with("Refused "), line); },
+                                   .sync_to_disk = false,
+                                   .on_new_player = [](auto& player) { player.is_test_user = true; }});
     }
 
     void CloseServer() {

@@ -55,6 +55,25 @@ int main(int argc, char** argv) try {
         ->check(CLI::Range(0, 65535));
     app.add_option("--host", options.host, "The address to listen on")->capture_default_str();
     app.add_option("--content-dir", options.content_dir, "The built content")->capture_default_str();
+    app.add_option("--public-url", options.public_url,
+                   "The address that players use, such as https://keeneye.example.org behind a proxy; by default the "
+                   "one that each caller used")
+        ->type_name("URL")
+        ->check([](const std::string& url) {
+            return keeneye::backend::IsPublicUrl(url) ? ""
+                                                      : "needs an http or https address, such as https://host:port";
+        });
+    keeneye::backend::ServerLimits& limits = options.limits;
+    app.add_option("--accounts-per-hour", limits.new_accounts_per_hour,
+                   "New accounts that one address may make in an hour (behind a proxy, all callers together)")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
+    app.add_option("--mails-per-day", limits.mails_per_day, "Mails that one player may send in a day")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
+    app.add_option("--mail-bytes", limits.mail_bytes, "The most that one mail may hold")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& helpOrVersion) {

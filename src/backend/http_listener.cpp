@@ -525,7 +525,8 @@ private:
                                     .path = request.path,
                                     .host = host.empty() ? _address : host,
                                     .authorization = request.get_header_value("Authorization"),
-                                    .body = std::move(body)});
+                                    .body = std::move(body),
+                                    .peer = request.remote_addr});
         response.status = static_cast<int>(answer.status);
         if (answer.file.empty()) {
             response.body = std::move(answer.body);

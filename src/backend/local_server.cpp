@@ -1,9 +1,71 @@
 #include "backend/local_server.h"
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+#include <arpa/inet.h>
+
 #include "backend/api/service.h"
 #include "backend/http_listener.h"
 
 namespace keeneye::backend {
+namespace {
+
+constexpr int kHighestPort = 65535;
+
+bool IsAlphanumeric(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+bool IsHostName(std::string_view host) {
+    return !host.empty() && std::ranges::all_of(host, [](char c) { return IsAlphanumeric(c) || c == '-' || c == '.'; });
+}
+
+bool IsBracketedAddress(std::string_view host) {
+    if (host.size() < 2 || host.front() != '[' || host.back() != ']') return false;
+    in6_addr address{};
+    return inet_pton(AF_INET6, std::string{host.substr(1, host.size() - 2)}.c_str(), &address) == 1;
+}
+
+bool IsPort(std::string_view digits) {
+    int port = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
+    return error == std::errc{} && end == digits.data() + digits.size() && port >= 1 && port <= kHighestPort;
+}
+
+/// The characters of a path but "?" and "#", and "%" only before two hexadecimal digits.
+bool IsPath(std::string_view path) {
+    constexpr std::string_view kAllowed = "-._~!$&'()*+,;=:@/";
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        if (path[i] == '%') {
+            if (i + 2 >= path.size() || !std::isxdigit(static_cast<unsigned char>(path[i + 1])) ||
+                !std::isxdigit(static_cast<unsigned char>(path[i + 2]))) {
+                return false;
+            }
+        } else if (!IsAlphanumeric(path[i]) && kAllowed.find(path[i]) == kAllowed.npos) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool IsPublicUrl(std::string_view url) {
+    const std::size_t schemeEnd = url.find("://");
+    if (schemeEnd == url.npos || (url.substr(0, schemeEnd) != "http" && url.substr(0, schemeEnd) != "https")) {
+        return false;
+    }
+    const std::string_view rest = url.substr(schemeEnd + 3);
+    const std::size_t pathStart = std::min(rest.find('/'), rest.size());
+    const std::string_view authority = rest.substr(0, pathStart);
+    const std::size_t portStart = authority.rfind(':');
+    const bool hasPort = portStart != authority.npos && authority.find(']', portStart) == authority.npos;
+    const std::string_view host = hasPort ? authority.substr(0, portStart) : authority;
+    return (IsHostName(host) || IsBracketedAddress(host)) && (!hasPort || IsPort(authority.substr(portStart + 1))) &&
+           IsPath(rest.substr(pathStart));
+}
 
 class LocalServer::Impl {
 public:

@@ -22,6 +22,9 @@ struct Match {
     int level = 0;
     bool is_rare = false;
     std::set<std::string> seen_pictures;
+    /// What has been paid for in it, so that a request sent again, once its answer was lost, is not paid twice.
+    std::set<std::pair<std::string, int>> hints;  ///< Picture id and difference id.
+    std::set<int> fines;                          ///< The game's ids of the locks.
 };
 
 /// A computer opponent, in a match or in a league table.
@@ -64,6 +67,9 @@ struct QuestDay {
     int day = 1;
     bool finished = false;
     std::map<int, int> progress;  ///< By goal id.
+    /// The ids of the latest steps, oldest first, so that a step the game sends again counts once. They outlast the
+    /// day.
+    std::vector<std::string> steps;
 };
 
 enum class RewardType { Quest = 2, League = 3 };

@@ -10,6 +10,7 @@ class Http;
 class PackCache;
 class Preferences;
 class Window;
+class WholeFile;
 
 /// What the engine runs on. Whoever fills this in keeps the parts alive for longer than the engine.
 struct Platform {
@@ -21,6 +22,8 @@ struct Platform {
     Http& http;
     Preferences& preferences;
     PackCache& packCache;
+    /// The reports that wait for the game's server.
+    WholeFile& keptReports;
 };
 
 }  // namespace keeneye::platform

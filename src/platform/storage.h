@@ -21,6 +21,21 @@ public:
     virtual void Save() = 0;
 };
 
+/// One file that is read whole and replaced whole, for what must outlast a kill: a kill or a full disk leaves the
+/// old one as it was.
+class WholeFile {
+public:
+    virtual ~WholeFile() = default;
+
+    /// Nothing when there is none. A file that is there but cannot be read is empty.
+    virtual std::optional<std::string> Read() = 0;
+    /// In the file before it answers, so that a kill of the game loses nothing. False when it could not be replaced;
+    /// the old file is then as it was.
+    virtual bool Write(std::string_view contents) = 0;
+    /// Renames a damaged file to a name that no earlier one has, and answers where it is now.
+    virtual std::string SetAside() = 0;
+};
+
 /// Downloaded packs, by name and version. No name or version can reach outside the cache's folder.
 class PackCache {
 public:

@@ -47,7 +47,8 @@ platform::Reply Announce(const platform::HttpRequest& request) {
     platform::FakeWindow window{clock};
     platform::TestHttp http{clock};
     http.Intercept("/api/", Announce);
-    const Game game{{clock, real.console, window, real.graphics, real.audio, http, real.preferences, real.packCache},
+    const Game game{{clock, real.console, window, real.graphics, real.audio, http, real.preferences, real.packCache,
+                     real.keptReports},
                     desktop.GetServices(),
                     settings,
                     {ContentFolder(), seed}};

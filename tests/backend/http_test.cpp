@@ -24,6 +24,41 @@ TEST_F(Http, ConfigurationLeadsToThePacksAtTheAddressItWasReachedAt) {
     EXPECT_EQ(stranger.Get("/api/version/").body, R"({"status":0,"client_version":"1.0.0","country_code":""})");
 }
 
+TEST_F(Http, ThePublicAddressIsTheOneThatTheConfigurationNames) {
+    const char* kConfig = "/Configs/Production/CorvaneVudeVorEravazezarAndroid/1.0.0/main_config.json";
+    const std::pair<const char*, std::string> named[] = {
+        {"https://keeneye.example.org", "https://keeneye.example.org"},
+        {"https://keeneye.example.org/", "https://keeneye.example.org"},
+        {"http://[2001:db8::7]:8443/keen%20eye/", "http://[2001:db8::7]:8443/keen%20eye"},
+    };
+    for (const auto& [url, expected] : named) {
+        options.public_url = url;
+        Restart();
+        const json config = json::parse(game.Get(kConfig).body);
+        EXPECT_EQ(config["AndroidProductionServerURL"], expected);
+        EXPECT_EQ(config["AndroidTestServerURL"], expected);
+        EXPECT_EQ(config["AndroidProductionBundleURL"], expected + "/packs/");
+    }
+    for (const char* url :
+         {"keeneye.example.org", "ftp://keeneye.example.org", "https://", "https://:8443",
+          "https://keeneye.example.org:0", "https://keeneye.example.org:65536", "https://keeneye.example.org:84x",
+          "https://user@keeneye.example.org", "https://keeneye.example.org/?q", "https://keeneye.example.org/#top",
+          "https://keeneye example.org", "https://[2001:db8::zz]", "https://host/%4", "https://host/a b"}) {
+        options.public_url = url;
+        EXPECT_THAT(StartError(), HasSubstr("is not an http or https address")) << url;
+    }
+}
+
+TEST_F(Http, ABodyThatIsNotUtf8IsToldSo) {
+    const std::string notUtf8[] = {"\xff", "\xc0\xaf", "\xe2\x82", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\x80"};
+    for (const std::string& bytes : notUtf8) {
+        const Reply reply = game.Post("/api/profile_update/", R"({"nickname":")" + bytes + R"("})");
+        EXPECT_EQ(reply.http_status, 400);
+        EXPECT_EQ(json::parse(reply.body)["error_message"], "The body is not valid UTF-8") << reply.body;
+    }
+    EXPECT_EQ(game.Do("profile_update", R"({"nickname":"Zoë ツ 🌸"})")["nickname"], "Zoë ツ 🌸");
+}
+
 TEST_F(Http, AnIdTokenAlwaysLeadsToItsOwnAccount) {
     game.Do("get_tree_gold");
     Caller same{game.url};

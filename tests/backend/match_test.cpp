@@ -128,17 +128,46 @@ TEST_F(Matches, AMatchPaysOnceAndNoMoreThanItsLevelYields) {
 
 TEST_F(Matches, HintsAndFinesCostTheirBasePriceWhileCoinsLast) {
     const std::string picture = StartMatch()["profile"]["p_levels"]["1"]["rounds"][0][0];
-    const std::string hint = R"({"match_id":"m","picture_id":")" + picture + R"(","difference_id":1})";
+    const auto hint = [&](int difference) {
+        return R"({"match_id":"m","picture_id":")" + picture + R"(","difference_id":)" + std::to_string(difference) +
+               "}";
+    };
     EXPECT_TRUE(game.Refused("open_hint", R"({"match_id":"m","picture_id":"elsewhere","difference_id":1})"));
+    for (const int absent : {0, 6}) EXPECT_TRUE(game.Refused("open_hint", hint(absent))) << absent;
     EXPECT_TRUE(game.Refused("pay_miss_penalty", R"({"match_id":"another"})"));
     EXPECT_TRUE(game.Refused("start_round", R"({"match_id":"m","round_id":2})"));
 
     EXPECT_EQ(game.Do("pay_miss_penalty", R"({"match_id":"m"})")["resources"]["coins"], 40);
     EXPECT_EQ(game.Do("pay_miss_penalty", R"({"match_id":"m"})")["resources"]["coins"], 20);
-    EXPECT_EQ(game.Do("open_hint", hint)["resources"]["coins"], 10);
+    EXPECT_EQ(game.Do("open_hint", hint(1))["resources"]["coins"], 10);
     EXPECT_TRUE(game.Refused("pay_miss_penalty", R"({"match_id":"m"})"));
-    EXPECT_EQ(game.Do("open_hint", hint)["resources"]["coins"], 0);
-    EXPECT_TRUE(game.Refused("open_hint", hint));
+    EXPECT_EQ(game.Do("open_hint", hint(2))["resources"]["coins"], 0);
+    EXPECT_TRUE(game.Refused("open_hint", hint(3)));
+}
+
+TEST_F(Matches, AHintOrAFineAskedAgainIsNotPaidAgainAndTheProfileTellsWhatWasPaid) {
+    const auto hintIn = [](const json& started) {
+        const std::string picture = started["profile"]["p_levels"]["1"]["rounds"][0][0];
+        return R"({"match_id":"m","picture_id":")" + picture + R"(","difference_id":3})";
+    };
+    const json started = StartMatch();
+    const std::string hint = hintIn(started);
+    const char* fine = R"({"match_id":"m","lock_id":7})";
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(game.Do("open_hint", hint)["resources"]["coins"], 50) << i;
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(game.Do("pay_miss_penalty", fine)["resources"]["coins"], 30) << i;
+    const json paid = game.Do("pay_miss_penalty", R"({"match_id":"m","lock_id":8})");
+    EXPECT_EQ(paid["resources"]["coins"], 10);
+    const json picture = started["profile"]["p_levels"]["1"]["rounds"][0][0];
+    EXPECT_EQ(
+        paid["current_match"],
+        json({{"match_id", "m"}, {"hints", {{{"picture_id", picture}, {"difference_id", 3}}}}, {"fines", {7, 8}}}));
+
+    Restart();
+    EXPECT_EQ(game.Do("open_hint", hint)["resources"]["coins"], 10) << "kept with the player";
+    EXPECT_FALSE(game.Do("complete_match", Report(Left)).contains("current_match"));
+    now += kHour;
+    const std::string next = hintIn(StartMatch());
+    EXPECT_EQ(game.Do("open_hint", next)["resources"]["coins"], 0) << "a new match";
 }
 
 TEST_F(Matches, TheWaitAfterALossRunsOutOrIsSkippedTheFirstTimeForFree) {

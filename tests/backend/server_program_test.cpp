@@ -1,7 +1,9 @@
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "backend/server_fixture.h"
 
@@ -11,8 +13,8 @@ namespace {
 /// keeneye-server as a child process, with its output and its errors in one stream.
 class Program {
 public:
-    explicit Program(const std::string& flags)
-        : _output{popen(("echo $$; exec '" KEENEYE_SERVER_PROGRAM "' " + flags + " 2>&1").c_str(), "r")},
+    explicit Program(const std::string& flags, const std::string& runner = "")
+        : _output{popen(("echo $$; exec " + runner + "'" KEENEYE_SERVER_PROGRAM "' " + flags + " 2>&1").c_str(), "r")},
           _process{std::stoi(ReadLine())} {}
 
     ~Program() {
@@ -62,14 +64,54 @@ TEST_F(ServerProgram, WhatWasAnsweredSurvivesAKill) {
 
 TEST_F(ServerProgram, AMistakeGetsOneLineAndAnExitCode) {
     const std::string dataDir = "--data-dir '" + options.data_dir + "' ";
-    const std::pair<std::string, int> cases[] = {
-        {"", 2}, {dataDir + "--colour", 2}, {dataDir + "--port 70000", 2}, {dataDir + "--content-dir /nowhere", 1}};
+    const std::pair<std::string, int> cases[] = {{"", 2},
+                                                 {dataDir + "--colour", 2},
+                                                 {dataDir + "--port 70000", 2},
+                                                 {dataDir + "--public-url keeneye.example.org", 2},
+                                                 {dataDir + "--mails-per-day -1", 2},
+                                                 {dataDir + "--content-dir /nowhere", 1}};
     for (const auto& [flags, exitCode] : cases) {
-        Program program{flags};
+        Program program{flags, "timeout 10 "};  // A program that starts all the same is stopped.
         EXPECT_THAT(program.ReadLine(), testing::StartsWith("keeneye-server: "));
         EXPECT_EQ(program.ReadLine(), "");
         EXPECT_EQ(program.ExitCode(), exitCode) << flags;
     }
+}
+
+/// A folder that the server cannot write, with or without the log of a server that was killed, is refused alike.
+TEST_F(ServerProgram, AReadOnlyFolderIsRefusedAtTheStart) {
+    namespace fs = std::filesystem;
+    const std::string crashed = folder.path + "/crashed", clean = folder.path + "/clean";
+    fs::copy(options.data_dir, crashed);
+    server.reset();
+    fs::copy(options.data_dir, clean);
+    ASSERT_TRUE(fs::exists(crashed + "/server.db-wal") && fs::exists(crashed + "/server.db-shm"));
+
+    // Root may write anywhere, so the server then runs as nobody. One that starts all the same is stopped.
+    const std::string runner =
+        (geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "") + std::string{"timeout 10 "};
+    fs::permissions(folder.path, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    std::string said[2];
+    for (int i = 0; i < 2; ++i) {
+        const std::string readOnly = folder.path + "/read-only";
+        fs::copy(i == 0 ? clean : crashed, readOnly);
+        const std::string wal = ReadFile(readOnly + "/server.db-wal");
+        for (const std::string& path :
+             {readOnly + "/server.db", readOnly + "/server.db-wal", readOnly + "/server.db-shm", readOnly}) {
+            if (fs::exists(path))
+                fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                                fs::perm_options::remove);
+        }
+        Program program{"--content-dir '" + options.content_dir + "' --data-dir '" + readOnly + "'", runner};
+        said[i] = program.ReadLine();
+        EXPECT_EQ(program.ReadLine(), "");
+        EXPECT_EQ(program.ExitCode(), 1);
+        EXPECT_EQ(ReadFile(readOnly + "/server.db-wal"), wal);
+        fs::permissions(readOnly, fs::perms::owner_write, fs::perm_options::add);
+        fs::remove_all(readOnly);
+    }
+    EXPECT_THAT(said[0], testing::MatchesRegex("keeneye-server: The saved progress in .* cannot be opened .*"));
+    EXPECT_EQ(said[1], said[0]);
 }
 
 }  // namespace

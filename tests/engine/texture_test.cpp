@@ -64,8 +64,9 @@ public:
 
     platform::Platform& test = platform.platform;
     GatedGraphics graphics{test.graphics};
-    Engine engine{
-        {test.clock, test.console, test.window, graphics, test.audio, test.http, test.preferences, test.packCache}, 1};
+    Engine engine{{test.clock, test.console, test.window, graphics, test.audio, test.http, test.preferences,
+                   test.packCache, test.keptReports},
+                  1};
 };
 
 TEST_F(Textures, AFrameGoesOnWithoutALatePictureWhichLeavesTheDeviceWithItsLastUser) {

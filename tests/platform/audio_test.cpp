@@ -148,7 +148,8 @@ TEST_F(DiskDevice, PlaysTheGamesEffectsUnlessTheyAreSwitchedOff) {
     ASSERT_EQ(console.Count("No sound device"), 0);
     GameDriver game{PlayerAtLevel(2).NotLaunched()};
     const Platform& on = game.platform.platform;
-    game.Launch({on.clock, on.console, on.window, on.graphics, *audio, on.http, on.preferences, on.packCache});
+    game.Launch(
+        {on.clock, on.console, on.window, on.graphics, *audio, on.http, on.preferences, on.packCache, on.keptReports});
     game.FinishLoading();
     Entry::Sound().MuteMusic(false);
     game.Step();

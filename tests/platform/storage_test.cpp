@@ -78,17 +78,40 @@ TEST_F(Storage, PreferencesOutliveTheGameEvenWithoutASave) {
     EXPECT_THAT(console.Lines(), IsEmpty());
 }
 
-TEST_F(Storage, DamagedPreferencesAreSetAsideAndDefaultsApply) {
-    const std::string cases[] = {
-        "", R"({"a": 1, "b)", "[1]", R"({"a": 1, "b": null})", R"({"a": 99999999999})", std::string(100'000, '[')};
-    for (const std::string& damaged : cases) {
+TEST_F(Storage, DamagedPreferencesAreSetAsideAndCostOnlyWhatIsDamaged) {
+    const struct {
+        std::string file;
+        int a;  ///< What the game then reads, 5 when nothing.
+        std::string b;
+    } cases[] = {
+        {"", 5, ""},
+        {R"({"a": 1, "b)", 1, ""},
+        {R"({"a": 1, "b": "x", "c": 1.5})", 1, "x"},
+        {R"({"a": 0, "c": true, "b": "x"})", 0, "x"},
+        {R"({"a": 1, "b": null})", 1, ""},
+        {R"({"a": 99999999999, "b": "x"})", 5, "x"},
+        {R"({"c": {"a": 2, "b": ["y"]}, "a": 1, "d": [[]], "b": "x"})", 1, "x"},
+        {R"({"a": 1, "b": "x"} and more)", 1, "x"},
+        {"[1]", 5, ""},
+        {std::string(100'000, '['), 5, ""},
+    };
+    for (const auto& [damaged, a, b] : cases) {
+        SCOPED_TRACE(damaged.substr(0, 60));
         ASSERT_FALSE(ReplaceFile(path, damaged));
-        EXPECT_EQ(FilePreferences(path, console).GetInt("a", 5), 5);
+        const std::size_t warnings = console.Lines(Severity::Warning).size();
+        EXPECT_EQ(FilePreferences(path, console).GetInt("a", 5), a);
+        EXPECT_EQ(console.Lines(Severity::Warning).size(), warnings + 1);
+        // What could be read is on the disk again, with no need of a save.
+        const FilePreferences again{path, console};
+        EXPECT_EQ(again.GetInt("a", 5), a);
+        EXPECT_EQ(again.GetString("b"), b);
+        EXPECT_EQ(console.Lines(Severity::Warning).size(), warnings + 1);
+        fs::remove(path);
     }
     std::vector<std::string> kept;
     for (const std::string& file : Files()) kept.push_back(ReadFile(folder / file).value());
-    EXPECT_TRUE(std::ranges::is_permutation(kept, cases));
-    EXPECT_EQ(console.Lines(Severity::Warning).size(), std::size(cases));
+    EXPECT_EQ(kept.size(), std::size(cases));
+    for (const auto& damaged : cases) EXPECT_THAT(kept, testing::Contains(damaged.file));
 }
 
 TEST_F(Storage, FullDiskLeavesTheOldFileWholeAndTheNextSaveCatchesUp) {

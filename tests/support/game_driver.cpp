@@ -3,6 +3,7 @@
 #include "backend/local_server.h"
 #include "game/server/server_manager.h"
 #include "support/temporary_folder.h"
+#include "support/test_storage.h"
 
 namespace keeneye {
 
@@ -75,6 +76,15 @@ void GameDriver::Quit() {
     Engine::Current().Quit();
     _game->Run();
     _game.reset();
+}
+
+void GameDriver::Kill() {
+    platform::TestStorage& storage = *platform.storage;
+    const platform::TestPreferences preferences = storage.preferences.AsSaved();
+    const std::optional<std::string> keptReports = storage.keptReports.contents;
+    _game.reset();
+    storage.preferences = preferences;
+    storage.keptReports.contents = keptReports;
 }
 
 void GameDriver::Restart() {

@@ -52,6 +52,8 @@ public:
     void FinishLoading();
     /// Closes the window as a player does.
     void Quit();
+    /// Ends the game as a kill does: what it has not put on the disk is lost, and it sends nothing more.
+    void Kill();
     /// Quits, and plays a new game on the same machine and account to the end of loading.
     void Restart();
 

@@ -56,9 +56,9 @@ void OfflineGame::Start(Pack::Files files, std::string_view database) {
 
     const Platform& on = platform.platform;
     _game.reset();
-    _game.emplace(
-        Platform{on.clock, on.console, on.window, on.graphics, *_audio, on.http, on.preferences, on.packCache},
-        platform.services, _settings, GameOptions{folder, 1});
+    _game.emplace(Platform{on.clock, on.console, on.window, on.graphics, *_audio, on.http, on.preferences, on.packCache,
+                           on.keptReports},
+                  platform.services, _settings, GameOptions{folder, 1});
     std::filesystem::remove_all(folder);
 }
 

@@ -18,6 +18,10 @@ Reply Reply::NoNetwork() {
     return {.kind = Kind::Canned, .response = {.error = "Couldn't connect to server"}};
 }
 
+Reply Reply::Cut() {
+    return Edited([](HttpResponse& answer) { answer = {.error = "Connection reset by peer"}; });
+}
+
 struct TestHttp::Exchange {
     HttpRequest request;
     Reply reply;

@@ -22,6 +22,8 @@ struct Reply {
     static Reply Held() { return {.held = true}; }
     /// The server does its work, and its answer is changed on the way.
     static Reply Edited(std::function<void(HttpResponse&)> edit) { return {.edit = std::move(edit)}; }
+    /// The server does its work, and then the connection breaks before its answer is through.
+    static Reply Cut();
 
     Kind kind = Kind::FromServer;
     HttpResponse response;

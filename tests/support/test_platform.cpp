@@ -81,7 +81,15 @@ TestPlatform::TestPlatform(std::shared_ptr<TestStorage> keptStorage)
       crashReports(_pieces->crashReports),
       notifications(_pieces->notifications),
       remotePush(_pieces->remotePush),
-      platform{clock, console, window, _pieces->graphics, audio, http, storage->preferences, storage->packCache},
+      platform{clock,
+               console,
+               window,
+               _pieces->graphics,
+               audio,
+               http,
+               storage->preferences,
+               storage->packCache,
+               storage->keptReports},
       services{device,    storage->credentials, cloud,         gameServices, social, attribution,
                analytics, crashReports,         notifications, remotePush} {}
 

@@ -25,6 +25,19 @@ void MemoryPackCache::Clear(std::string_view name) {
     packs.erase(std::string(name));
 }
 
+bool MemoryWholeFile::Write(std::string_view text) {
+    if (diskFull) return false;
+    contents = text;
+    writes.emplace_back(text);
+    return true;
+}
+
+std::string MemoryWholeFile::SetAside() {
+    setAside.push_back(contents.value_or(""));
+    contents.reset();
+    return "kept-reports.json.damaged" + std::to_string(setAside.size());
+}
+
 std::string MemoryCredentials::Get(std::string_view key) {
     const auto entry = secrets.find(std::string(key));
     return entry == secrets.end() ? "" : entry->second;

@@ -13,6 +13,12 @@ public:
     void Save() override { _saved = _values; }
     /// Whether a crash now would lose something.
     bool HasUnsavedChanges() const { return _values != _saved; }
+    /// What a kill now would leave.
+    TestPreferences AsSaved() const {
+        TestPreferences saved = *this;
+        saved._values = _saved;
+        return saved;
+    }
 
 private:
     Values _saved;
@@ -31,6 +37,21 @@ public:
     void Clear(std::string_view name) override;
 };
 
+/// What `Write` has put on the disk is there at once; a kill loses nothing of it.
+class MemoryWholeFile final : public WholeFile {
+public:
+    std::optional<std::string> contents;
+    /// Every `contents` written, oldest first.
+    std::vector<std::string> writes;
+    /// What `SetAside` has moved out of the way, oldest first.
+    std::vector<std::string> setAside;
+    bool diskFull = false;
+
+    std::optional<std::string> Read() override { return contents; }
+    bool Write(std::string_view text) override;
+    std::string SetAside() override;
+};
+
 class MemoryCredentials final : public Credentials {
 public:
     std::map<std::string, std::string> secrets;
@@ -44,6 +65,7 @@ public:
 struct TestStorage {
     TestPreferences preferences;
     MemoryPackCache packCache;
+    MemoryWholeFile keptReports;
     MemoryCredentials credentials;
     std::optional<CloudUser> cloudUser;
 };

@@ -1,5 +1,6 @@
 #include "backend/api/actions.h"
 
+#include "backend/api/limits.h"
 #include "backend/api/message.h"
 #include "backend/api/request_body.h"
 #include "backend/domain/account.h"
@@ -58,8 +59,11 @@ void OnCompleteMatch(Call& call) {
 }
 
 void OnOpenHint(Call& call) {
-    call.body.AllowInts({"difference_id"});
-    BuyHint(call.turn, call.body.Text("match_id"), call.body.Text("picture_id"));
+    BuyHint(call.turn, call.body.Text("match_id"), call.body.Text("picture_id"), call.body.Int("difference_id"));
+}
+
+void OnPayMissPenalty(Call& call) {
+    PayMissPenalty(call.turn, call.body.Text("match_id"), call.body.OptionalInt("lock_id"));
 }
 
 void OnSelectVanityItem(Call& call) {
@@ -80,12 +84,16 @@ void OnProfileUpdate(Call& call) {
 }
 
 void OnSendEmail(Call& call) {
-    call.store.PostMail(call.turn.player.id, call.turn.server_time,
-                        {call.body.Text("subject"), call.body.Text("body")});
+    const Mail mail{call.body.Text("subject"), call.body.Text("body")};
+    const int account = call.turn.player.id;
+    const std::int64_t now = call.turn.server_time;
+    call.limits.AdmitMail(account, mail, call.store.CountMail(account, now - kSecondsPerDay), now);
+    call.store.PostMail(account, now, mail);
 }
 
 void OnUpdateQuestGoal(Call& call) {
-    AdvanceGoal(call.turn, call.body.Int("goal_id"), call.body.Number("goal_progress"));
+    AdvanceGoal(call.turn, call.body.Int("goal_id"), call.body.Number("goal_progress"),
+                call.body.OptionalText("step_id"));
 }
 
 struct Route {
@@ -100,7 +108,7 @@ constexpr Route kRoutes[] = {
     {"/api/finish_round/", OnFinishRound},
     {"/api/complete_match/", OnCompleteMatch},
     {"/api/open_hint/", OnOpenHint},
-    {"/api/pay_miss_penalty/", [](Call& call) { PayMissPenalty(call.turn, call.body.Text("match_id")); }},
+    {"/api/pay_miss_penalty/", OnPayMissPenalty},
     {"/api/reset_lose_timer/", [](Call& call) { SkipWait(call.turn); }},
 
     {"/api/upgrade_vanity_item/", [](Call& call) { UpgradeEstateItem(call.turn, call.body.Int("id")); }},

@@ -6,6 +6,7 @@
 
 namespace keeneye::backend {
 
+class Limits;
 class RequestBody;
 class Store;
 
@@ -15,6 +16,7 @@ struct Call {
     const RequestBody& body;
     Json& answer;  ///< For fields besides the status and the profile.
     Store& store;
+    Limits& limits;
 };
 
 /// A POST by which a signed-in player does something.

@@ -17,6 +17,7 @@ enum class HttpStatus {
     NotFound = 404,
     MethodNotAllowed = 405,
     TooLarge = 413,
+    TooManyRequests = 429,
     InternalError = 500,
 };
 
@@ -26,6 +27,7 @@ struct Request {
     std::string host;  ///< The name and port at which the caller reached the server.
     std::string authorization;
     std::string body;
+    std::string peer;  ///< The caller's IP address, such as "203.0.113.7" or "2001:db8::7".
 };
 
 struct Response {

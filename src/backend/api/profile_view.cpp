@@ -76,6 +76,14 @@ Json RewardView(const Reward& reward) {
     return {{"id", reward.id}, {"type", reward.type}, {"positions", Json::array({coins})}};
 }
 
+/// What has been paid for in the running match, for a game whose answer was lost on the way.
+Json MatchView(const Match& match) {
+    const auto hintView = [](const std::pair<std::string, int>& hint) {
+        return Json{{"picture_id", hint.first}, {"difference_id", hint.second}};
+    };
+    return {{"match_id", match.id}, {"hints", List(match.hints, hintView)}, {"fines", match.fines}};
+}
+
 Json GirlView(const Girl& girl) {
     return {{"id", girl.id}, {"progress", girl.progress}, {"presents", girl.presents}};
 }
@@ -87,39 +95,41 @@ Json ProfileView(const Turn& turn) {
     const auto promoView = [&](const std::string& id) {
         return Json{{"id", id}, {"duration", SecondsLeftToday(turn)}};
     };
-    return {{"user_id", player.id},
-            {"icon", player.icon},
-            {"nickname", player.nickname},
-            {"resources", {{"stars", player.stars}, {"coins", player.coins}, {"medals", player.medals}}},
-            {"is_test_user", player.is_test_user},
-            {"time_modifier", player.clock_offset},
-            {"last_daily_bonus", player.daily_bonus_day},
-            {"current_level", player.level},
-            {"win_count", player.win_count},
-            {"winstreak_count", player.win_streak},
-            {"rewarded_ads_count", player.videos_left},
-            {"active_promo", List(ActivePromos(turn), promoView)},
-            {"box_coins", player.box_coins},
-            {"games_to_unlock_leagues", GamesToUnlockLeagues(turn)},
-            {"allow_show_rate_us", !player.rating_disabled},
-            {"games_to_show_rate_us", player.rating_level},
-            {"promo_duration", SecondsLeftToday(turn)},
-            {"gold_on_tree", player.tree_gold},
-            {"latest_matches", player.latest_matches},
-            {"p_levels", LevelsView(player)},
-            {"league", LeagueView(turn)},
-            {"last_match_time", player.wait_started_at},
-            {"p_vanity_items", List(player.estate, EstateItemView)},
-            {"quests", QuestsView(turn)},
-            {"tutor_steps", player.tutorial_steps},
-            {"comics_cache", player.comics_seen},
-            {"server_time", turn.Now()},
-            {"has_free_timer_reset", player.has_free_timer_reset},
-            {"p_rewards", List(player.rewards, RewardView)},
-            {"rooms", player.rooms},
-            {"current_room", player.rooms.empty() ? 0 : player.rooms.back()},
-            {"girls", List(player.girls, GirlView)},
-            {"show_ad_count", player.ads_seen}};
+    Json view = {{"user_id", player.id},
+                 {"icon", player.icon},
+                 {"nickname", player.nickname},
+                 {"resources", {{"stars", player.stars}, {"coins", player.coins}, {"medals", player.medals}}},
+                 {"is_test_user", player.is_test_user},
+                 {"time_modifier", player.clock_offset},
+                 {"last_daily_bonus", player.daily_bonus_day},
+                 {"current_level", player.level},
+                 {"win_count", player.win_count},
+                 {"winstreak_count", player.win_streak},
+                 {"rewarded_ads_count", player.videos_left},
+                 {"active_promo", List(ActivePromos(turn), promoView)},
+                 {"box_coins", player.box_coins},
+                 {"games_to_unlock_leagues", GamesToUnlockLeagues(turn)},
+                 {"allow_show_rate_us", !player.rating_disabled},
+                 {"games_to_show_rate_us", player.rating_level},
+                 {"promo_duration", SecondsLeftToday(turn)},
+                 {"gold_on_tree", player.tree_gold},
+                 {"latest_matches", player.latest_matches},
+                 {"p_levels", LevelsView(player)},
+                 {"league", LeagueView(turn)},
+                 {"last_match_time", player.wait_started_at},
+                 {"p_vanity_items", List(player.estate, EstateItemView)},
+                 {"quests", QuestsView(turn)},
+                 {"tutor_steps", player.tutorial_steps},
+                 {"comics_cache", player.comics_seen},
+                 {"server_time", turn.Now()},
+                 {"has_free_timer_reset", player.has_free_timer_reset},
+                 {"p_rewards", List(player.rewards, RewardView)},
+                 {"rooms", player.rooms},
+                 {"current_room", player.rooms.empty() ? 0 : player.rooms.back()},
+                 {"girls", List(player.girls, GirlView)},
+                 {"show_ad_count", player.ads_seen}};
+    if (!player.match.id.empty()) view["current_match"] = MatchView(player.match);
+    return view;
 }
 
 Json RivalView(const Rival& rival) {

@@ -22,6 +22,7 @@ public:
 
     // For these, a field may also be missing or null.
     std::optional<std::string> OptionalText(const char* key) const;
+    std::optional<int> OptionalInt(const char* key) const;
     std::vector<int> IntList(const char* key) const;
 
     /// Checks the types of fields that the server has no use for.

@@ -39,13 +39,24 @@ Response AcknowledgeEvent(const RequestBody& body) {
     return Answer({{"status", kSuccess}});
 }
 
+/// Without a closing slash.
+std::string CheckedPublicUrl(std::string url) {
+    if (!url.empty() && !IsPublicUrl(url)) {
+        throw std::runtime_error{fmt::format("The public address \"{}\" is not an http or https address.", url)};
+    }
+    while (url.ends_with('/')) url.pop_back();
+    return url;
+}
+
 }  // namespace
 
 Service::Service(ServerOptions options)
     : _options{std::move(options)},
       _content{LoadContent(_options.content_dir, _options.rules_patch)},
+      _publicUrl{CheckedPublicUrl(_options.public_url)},
       _store{_options.data_dir, _options.sync_to_disk},
-      _random{_options.seed} {
+      _random{_options.seed},
+      _limits{_options.limits, _options.log} {
     if (!_options.now) throw std::runtime_error{"The server was given no clock."};
 }
 
@@ -80,7 +91,7 @@ Response Service::Route(const Request& request) {
 
     if (path == "/api/auth/firebase/") {
         RequireMethod(request, Method::Post);
-        return SignIn(RequestBody{request.body});
+        return SignIn(request);
     }
     if (path.starts_with("/api/") && path != "/api/version/") return SignedIn(request);
 
@@ -89,13 +100,13 @@ Response Service::Route(const Request& request) {
         return Answer({{"status", kSuccess}, {"client_version", kVersion}, {"country_code", ""}});
     }
     // Every version of the game gets the configuration, so that an old one comes far enough to learn that it is old.
-    if (path.starts_with(kConfigFolder) && path.ends_with(kConfigFile)) return MainConfig(request.host);
+    if (path.starts_with(kConfigFolder) && path.ends_with(kConfigFile)) return MainConfig(request);
     if (path.starts_with(kPacksFolder)) return Pack(path.substr(kPacksFolder.size()));
     throw HttpError{HttpStatus::NotFound, "No such address"};
 }
 
-Response Service::MainConfig(const std::string& host) const {
-    const std::string server = "http://" + host;
+Response Service::MainConfig(const Request& request) const {
+    const std::string server = _publicUrl.empty() ? "http://" + request.host : _publicUrl;
     const std::string packs = server + "/packs/";
     const Json mainGroup = {{"GroupName", "main"}, {"EnabledInBuild", true}, {"Bundles", _content.main_packs}};
     return Answer({{"ServerType", 0},
@@ -116,7 +127,8 @@ Response Service::Pack(const std::string& name) const {
     return {.content_type = "application/zip", .file = std::move(*file)};
 }
 
-Response Service::SignIn(const RequestBody& body) {
+Response Service::SignIn(const Request& request) {
+    const RequestBody body{request.body};
     const std::string idToken = body.Text("token");
     body.AllowTexts({"adv_id", "device", "nickname", "platform", "ref_link", "client_version"});
     Require(!idToken.empty(), "The token is empty");
@@ -124,6 +136,7 @@ Response Service::SignIn(const RequestBody& body) {
     const std::scoped_lock lock{_mutex};
     auto transaction = _store.Begin();
     const auto known = _store.FindAccount(idToken);
+    if (!known) _limits.AdmitNewAccount(request.peer, _options.now());
     const int account = known ? *known : _store.AddAccount(idToken);
     if (!known) CreatePlayer(account);
     const std::string accessToken = _store.OpenSession(account);
@@ -169,7 +182,7 @@ Response Service::Act(int account, Action action, const RequestBody& body) {
     Player player = _store.Load(account);
     Turn turn = TurnOf(player);
     Json answer = {{"status", kSuccess}};
-    Call call{turn, body, answer, _store};
+    Call call{turn, body, answer, _store, _limits};
 
     CatchUp(turn);
     action(call);

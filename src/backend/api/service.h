@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "backend/api/actions.h"
+#include "backend/api/limits.h"
 #include "backend/api/message.h"
 #include "backend/content.h"
 #include "backend/local_server.h"
@@ -23,9 +24,9 @@ public:
 
 private:
     Response Route(const Request& request);
-    Response MainConfig(const std::string& host) const;
+    Response MainConfig(const Request& request) const;
     Response Pack(const std::string& name) const;
-    Response SignIn(const RequestBody& body);
+    Response SignIn(const Request& request);
     Response SignedIn(const Request& request);
     Response Act(int account, Action action, const RequestBody& body);
 
@@ -34,10 +35,12 @@ private:
 
     const ServerOptions _options;
     const Content _content;
+    const std::string _publicUrl;  ///< Without a closing slash; empty for the address that each caller used.
 
     std::mutex _mutex;  ///< Guards what follows.
     Store _store;
     Random _random;
+    Limits _limits;
 };
 
 }  // namespace keeneye::backend

@@ -114,15 +114,23 @@ void FinishPicture(Turn& turn, const std::string& matchId, const std::string& pi
     if (next != round.end()) turn.player.match.seen_pictures.insert(*next);
 }
 
-void BuyHint(Turn& turn, const std::string& matchId, const std::string& pictureId) {
+void BuyHint(Turn& turn, const std::string& matchId, const std::string& pictureId, int differenceId) {
     RequireMatch(turn, matchId);
     RoundWith(turn, pictureId);
+    const auto differences = std::ssize(FindById(turn.rules.pictures, pictureId)->differences);
+    Require(differenceId >= 1 && differenceId <= differences, "That picture has no such difference");
+    auto& hints = turn.player.match.hints;
+    if (hints.contains({pictureId, differenceId})) return;
     Pay(turn, turn.rules.balance.open_hint_cost.coins);
+    hints.emplace(pictureId, differenceId);
 }
 
-void PayMissPenalty(Turn& turn, const std::string& matchId) {
+void PayMissPenalty(Turn& turn, const std::string& matchId, std::optional<int> lockId) {
     RequireMatch(turn, matchId);
+    auto& fines = turn.player.match.fines;
+    if (lockId && fines.contains(*lockId)) return;
     Pay(turn, turn.rules.balance.miss_penalty.coins);
+    if (lockId) fines.insert(*lockId);
 }
 
 void CompleteMatch(Turn& turn, const MatchReport& report) {

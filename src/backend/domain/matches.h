@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,10 @@ void RequireMatch(const Turn& turn, const std::string& matchId);
 /// Rounds count from 1.
 void StartRound(Turn& turn, const std::string& matchId, int round);
 void FinishPicture(Turn& turn, const std::string& matchId, const std::string& pictureId, int differencesFound);
-void BuyHint(Turn& turn, const std::string& matchId, const std::string& pictureId);
-void PayMissPenalty(Turn& turn, const std::string& matchId);
+/// A hint for a difference is paid once in a match, and so is the fine for a lock that the game names: asked again,
+/// they cost nothing. A fine without a lock's id is paid every time.
+void BuyHint(Turn& turn, const std::string& matchId, const std::string& pictureId, int differenceId);
+void PayMissPenalty(Turn& turn, const std::string& matchId, std::optional<int> lockId);
 
 /// Ends the match and pays for it, at most what its level can yield.
 void CompleteMatch(Turn& turn, const MatchReport& report);

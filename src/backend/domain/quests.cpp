@@ -5,6 +5,10 @@
 namespace keeneye::backend {
 namespace {
 
+/// Enough for the game, which sends its steps one at a time and again only the latest.
+constexpr std::size_t kRememberedSteps = 64;
+constexpr std::size_t kLongestStepId = 64;
+
 int Target(const Turn& turn, int goalId) {
     return FindById(turn.rules.goals, goalId)->max_count;
 }
@@ -21,11 +25,17 @@ int GoalProgress(const Player& player, int goalId) {
     return found == player.quest.progress.end() ? 0 : found->second;
 }
 
-void AdvanceGoal(Turn& turn, int goalId, double amount) {
+void AdvanceGoal(Turn& turn, int goalId, double amount, const std::optional<std::string>& stepId) {
+    QuestDay& quest = turn.player.quest;
+    if (stepId && std::ranges::count(quest.steps, *stepId) > 0) return;
     const QuestDayRule& today = CurrentQuestDay(turn);
     Require(std::ranges::count(today.goals, goalId) > 0, "That is not one of today's goals");
     Require(amount >= 0, "A goal cannot go back");
-    QuestDay& quest = turn.player.quest;
+    if (stepId) {
+        Require(!stepId->empty() && stepId->size() <= kLongestStepId, "A step's id is too long");
+        if (quest.steps.size() >= kRememberedSteps) quest.steps.erase(quest.steps.begin());
+        quest.steps.push_back(*stepId);
+    }
     int& progress = quest.progress[goalId];
     progress = static_cast<int>(std::min<double>(progress + amount, Target(turn, goalId)));
 
@@ -46,7 +56,7 @@ void TakeQuestReward(Turn& turn, int day) {
 void BeginQuestDay(Turn& turn) {
     QuestDay& quest = turn.player.quest;
     const int days = static_cast<int>(turn.rules.quest_days.size());
-    quest = {.day = quest.finished ? quest.day % days + 1 : quest.day};
+    quest = {.day = quest.finished ? quest.day % days + 1 : quest.day, .steps = std::move(quest.steps)};
 }
 
 }  // namespace keeneye::backend

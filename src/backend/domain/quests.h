@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "backend/domain/turn.h"
 
 namespace keeneye::backend {
@@ -7,8 +10,9 @@ namespace keeneye::backend {
 const QuestDayRule& CurrentQuestDay(const Turn& turn);
 int GoalProgress(const Player& player, int goalId);
 
-/// Adds to one of today's goals. Reaching the last of them finishes the day and offers its reward.
-void AdvanceGoal(Turn& turn, int goalId, double amount);
+/// Adds to one of today's goals, unless the step with that id has been counted already. Reaching the last of them
+/// finishes the day and offers its reward.
+void AdvanceGoal(Turn& turn, int goalId, double amount, const std::optional<std::string>& stepId = std::nullopt);
 
 /// Takes the waiting reward of that day of the calendar.
 void TakeQuestReward(Turn& turn, int day);

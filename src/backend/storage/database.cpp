@@ -42,6 +42,11 @@ std::optional<std::string> Database::Run(const char* sql, std::initializer_list<
     return first;
 }
 
+void Database::RequireWritable() {
+    if (sqlite3_db_readonly(_connection.get(), "main") == 1)
+        throw DatabaseError{sqlite3_errstr(SQLITE_READONLY), false};
+}
+
 void Database::MarkSound() {
     Check(sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr));
 }

@@ -28,6 +28,9 @@ public:
     /// Runs one statement and returns the first column of its first row, if it has one.
     std::optional<std::string> Run(const char* sql, std::initializer_list<Argument> arguments = {});
 
+    /// Throws when SQLite could open the file only for reading, as it can when a crash left its log beside it.
+    void RequireWritable();
+
     /// Lets closing fold the write-ahead log into the file. Until then a damaged file is left byte for byte as it is.
     void MarkSound();
 

@@ -5,13 +5,15 @@
 namespace keeneye::backend {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Level, type, rounds)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Match, id, level, is_rare, seen_pictures)
+// Records kept before a match knew what had been paid in it have none of that.
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Match, id, level, is_rare, seen_pictures, hints, fines)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Rival, nickname, icon, league_id, game_count, win_count, latest_matches, final_score)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Season, league_id, ends_at, rivals)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SeasonResult, place, score, promoted, seen, rivals)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Girl, id, progress, presents)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(EstateItem, shown_grade, best_grade)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(QuestDay, day, finished, progress)
+// Records from before the steps had ids have none.
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(QuestDay, day, finished, progress, steps)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Reward, id, type, coins, quest_day)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Player, id, nickname, icon, is_test_user, clock_offset, coins, stars, medals,
                                    box_coins, tree_gold, rewards, last_reward_id, level, levels, times_dealt, match,

@@ -66,6 +66,7 @@ Database Open(const std::string& folder, bool syncToDisk) {
     try {
         std::filesystem::create_directories(folder);
         Database database{path};
+        database.RequireWritable();
         database.Run(syncToDisk ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
         Database::Transaction transaction{database};
         if (CheckFile(database)) {
@@ -134,6 +135,11 @@ void Store::Save(const Player& player) {
 void Store::PostMail(int account, std::int64_t time, const Mail& mail) {
     _database.Run("INSERT INTO outbox (account, time, subject, body) VALUES (?, ?, ?, ?)",
                   {account, time, mail.subject, mail.body});
+}
+
+int Store::CountMail(int account, std::int64_t since) {
+    return std::stoi(
+        _database.Run("SELECT count(*) FROM outbox WHERE account = ? AND time > ?", {account, since}).value());
 }
 
 }  // namespace keeneye::backend

@@ -37,6 +37,8 @@ public:
     void Save(const Player& player);
 
     void PostMail(int account, std::int64_t time, const Mail& mail);
+    /// How many mails the account has posted after `since`.
+    int CountMail(int account, std::int64_t since);
 
 private:
     Database _database;

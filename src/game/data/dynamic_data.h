@@ -26,6 +26,8 @@ public:
     std::map<int, std::map<int, UserData>> PastWinners;
     /// The claims and notices that the main screen has sent, for as long as their answers are on the way.
     RequestsUnderway Underway;
+    /// The fines offered in this run, by which the server tells one from another.
+    int FinesOffered = 0;
 
     /// Raises `OnDataChanged`, then refreshes the open windows.
     void InvokeDataChanged();

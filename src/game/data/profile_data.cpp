@@ -21,6 +21,10 @@ UtcTime ProfileData::UtcNow() const {
     return Time::Utc() + Seconds(ServerTimeDeviation);
 }
 
+bool MatchPayments::HasFine(int lockId) const {
+    return std::ranges::count(Fines, lockId) > 0;
+}
+
 const ProfileGirlData* ProfileData::FindGirl(int id) const {
     return FindBy(Girls, &ProfileGirlData::Id, id);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/time.h"
@@ -14,6 +15,15 @@
 #include "game/data/shop_data.h"
 
 namespace keeneye {
+
+/// What the server has been paid in the running match. A request whose answer was lost may still have been paid.
+struct MatchPayments {
+    std::string MatchId;                             ///< Empty outside a match.
+    std::vector<std::pair<std::string, int>> Hints;  ///< Picture id and difference id.
+    std::vector<int> Fines;                          ///< The ids of the locks whose fine is paid.
+
+    bool HasFine(int lockId) const;
+};
 
 /// The player's profile as the game server last sent it. Any answer may rebuild its lists: copy what must last.
 struct ProfileData {
@@ -54,6 +64,7 @@ struct ProfileData {
     bool HasFreeTimerReset = false;
     int ShowAdCount = 0;
     std::vector<LevelPtr> Levels;
+    MatchPayments CurrentMatch;
 
     /// The level with the lowest id; null when there is none.
     LevelPtr CurrentLevel() const;

@@ -51,6 +51,7 @@ public:
         SetIfSent(profile.HasFreeTimerReset, sent.has_free_timer_reset);
         SetIfSent(profile.ShowAdCount, sent.show_ad_count);
         SetIfSent(profile.ComicsCache, sent.comics_cache);
+        ReadMatch(sent.current_match);
 
         // A reading that was seen before is stale, and would set the clock back.
         if (sent.server_time && *sent.server_time != _lastServerTime) {
@@ -61,6 +62,18 @@ public:
     }
 
 private:
+    /// A profile without one is of a server that runs no match.
+    void ReadMatch(const std::optional<ServerProfileMatch>& sent) {
+        MatchPayments& match = Data.Profile.CurrentMatch;
+        match = {};
+        if (!sent) return;
+        match.MatchId = sent->match_id;
+        // As the levels name their pictures.
+        for (const auto& hint : sent->hints)
+            match.Hints.emplace_back(unicode::ToLower(hint.picture_id), hint.difference_id);
+        match.Fines = sent->fines;
+    }
+
     void ActivatePromos(const std::vector<ServerPromoData>& active) {
         Data.Profile.CurrentPromos.clear();
         for (ShopPackInfo& pack : Data.ShopPacks) pack.Available = false;

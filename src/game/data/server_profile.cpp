@@ -117,6 +117,17 @@ static void FromJson(const Json& value, ProfileGirlData& out) {
     Read(value, "presents", out.Presents);
 }
 
+static void FromJson(const Json& value, ServerProfileMatchHint& out) {
+    Read(value, "picture_id", out.picture_id);
+    Read(value, "difference_id", out.difference_id);
+}
+
+static void FromJson(const Json& value, ServerProfileMatch& out) {
+    Read(value, "match_id", out.match_id);
+    Read(value, "hints", out.hints);
+    Read(value, "fines", out.fines);
+}
+
 void FromJson(const Json& value, ServerProfile& out) {
     Read(value, "user_id", out.user_id);
     Read(value, "icon", out.icon);
@@ -152,6 +163,7 @@ void FromJson(const Json& value, ServerProfile& out) {
     Read(value, "current_room", out.current_room);
     Read(value, "girls", out.girls);
     Read(value, "show_ad_count", out.show_ad_count);
+    Read(value, "current_match", out.current_match);
 }
 
 }  // namespace keeneye

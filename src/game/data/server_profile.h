@@ -80,6 +80,17 @@ struct ServerProfileQuest {
     std::vector<ServerProfileQuestGoal> goals;
 };
 
+struct ServerProfileMatchHint {
+    std::string picture_id;
+    int difference_id = 0;
+};
+
+struct ServerProfileMatch {
+    std::string match_id;
+    std::vector<ServerProfileMatchHint> hints;
+    std::vector<int> fines;
+};
+
 /// A profile as it comes from the server, in which any key may be missing.
 struct ServerProfile {
     std::optional<int> user_id, time_modifier, last_daily_bonus, current_level, win_count, winstreak_count;
@@ -100,6 +111,7 @@ struct ServerProfile {
     std::optional<ServerProfileQuest> quests;
     std::optional<std::vector<RewardData>> p_rewards;
     std::optional<std::vector<ProfileGirlData>> girls;
+    std::optional<ServerProfileMatch> current_match;  ///< Null outside a match.
 };
 
 void FromJson(const Json& value, ServerLeagueBot& out);

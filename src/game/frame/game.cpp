@@ -27,6 +27,8 @@ Game::Game(const platform::Platform& platform, const platform::Services& service
 void Game::Run() {
     _engine.RunWhile([this] { return !_engine.IsQuitting(); });
     const Seconds deadline = Time::Real() + kLastReportsWait;
+    // What is kept goes at the next start if it does not go now.
+    Entry::Server().SendKeptReportsBeforeQuitting();
     _engine.RunWhile([deadline] { return Entry::Server().HasWaitingReports() && Time::Real() < deadline; });
 }
 

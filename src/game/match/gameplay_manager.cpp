@@ -8,6 +8,7 @@
 #include "game/data/dynamic_data.h"
 #include "game/frame/asset_bundle_manager.h"
 #include "game/frame/entry.h"
+#include "game/frame/localization_manager.h"
 #include "game/frame/static_consts.h"
 #include "game/home/quests/quest_manager.h"
 #include "game/match/amounts.h"
@@ -25,7 +26,9 @@
 #include "game/server/server_manager.h"
 #include "game/shop/shop_manager.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "game/ui/tooltips/tooltip_manager.h"
 #include "game/ui/ui_inform_popup.h"
+#include "game/ui/ui_loading_screen.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_popup_manager.h"
 #include "platform/device.h"
@@ -40,6 +43,8 @@ constexpr Seconds kSleepTimeoutAtHome = 120s;
 constexpr Seconds kReportDelay = 1s;
 constexpr float kBotPaceWhileShopping = 0.25f;
 constexpr int kShopOpenedForHint = 2;
+
+const Warning kLastMatchOnItsWay{.messageKey = "last_match_on_its_way", .endsTheWait = true};
 
 /// The `result` of a match report.
 enum MatchResult { kLost = 0, kWon = 1, kLeft = 2 };
@@ -103,15 +108,21 @@ void GameplayManager::Abort() {
 Routine GameplayManager::StartOnCurrentLevel() {
     // Until the last match's report is answered, the profile still names the level that was just played. However
     // long that takes, the request for opponents would be queued behind it.
-    co_await WaitUntil([this] { return !_reporting; });
     if (Entry::Server().HasKeptReports()) {
+        // The player hears that it is the last match that holds the next one back, and not the server as a whole.
+        const bool isMatchSent = Entry::Server().HasKeptMatchReport();
+        if (isMatchSent) {
+            Entry::UI().ShowLoadscreen();
+            Entry::UI().Loadscreen().Say("sending_last_match");
+        }
         // It will not wait out the pause of a report that found no server: the player is waiting now.
         Answer answered;
         Entry::Server().SendKeptReports(answered.Yes(), answered.No());
         if (!co_await answered) {
-            ShowWarning(kConnectionFailure);
+            ShowWarning(isMatchSent ? kLastMatchOnItsWay : kConnectionFailure);
             co_return CancelStart();
         }
+        if (isMatchSent) Entry::UI().HideLoadscreen();
     }
 
     const ProfileData& profile = Entry::Content().Profile;
@@ -125,6 +136,9 @@ Routine GameplayManager::StartOnCurrentLevel() {
 }
 
 Routine GameplayManager::StartGameInternal(LevelPtr level, bool isTest) {
+    if (!std::exchange(_readsPayments, true)) {
+        Entry::DynamicData().OnDataChanged.Subscribe(*this, [this] { ShowPaidHints(); });
+    }
     try {
         _gameController = MakeController(level, isTest);
     } catch (const std::logic_error& refusal) {
@@ -162,22 +176,17 @@ void GameplayManager::CompleteGame(int winnerId) {
         .starsCount = match.PicturesFinished(),
         .girlId = _currentGirl.Id,
     };
-    _reporting = true;
-    tween::After(*this, kReportDelay, [this, report] { SendReport(report); }).InRealTime();
-}
-
-void GameplayManager::SendReport(const CompleteMatchData& report) {
-    const auto onAccepted = [report] {
-        if (!report.isWin) {
-            Entry::LocalPushManager()->SheduleNotifications();
-            return;
-        }
-        AdvanceQuests(QuestGoalType::CollectMedals, report.medalsCount);
-        AdvanceQuests(QuestGoalType::CollectStars, report.starsCount);
-        AdvanceQuests(QuestGoalType::CompleteLevels, 1);
+    // Kept on the disk from now on, with the quests' steps, so that a quit or a kill in the pause loses nothing.
+    const KeptReports::Together together = Entry::Server().KeepTogether();
+    const auto onAccepted = [isWin] {
+        if (!isWin) Entry::LocalPushManager()->SheduleNotifications();
     };
-    Entry::Server().CompleteMatch(report, onAccepted);
-    _reporting = false;
+    Entry::Server().CompleteMatch(report, onAccepted, {}, kReportDelay);
+    if (!isWin) return;
+    // Kept behind the report, each step once, whether its first answer comes or it goes again after a restart.
+    AdvanceQuests(QuestGoalType::CollectMedals, report.medalsCount);
+    AdvanceQuests(QuestGoalType::CollectStars, report.starsCount);
+    AdvanceQuests(QuestGoalType::CompleteLevels, 1);
 }
 
 void GameplayManager::OpenHint() {
@@ -205,14 +214,33 @@ void GameplayManager::BuyHint(Ref<IPictureHolderView> picture, int differenceId)
             IsRoundOpen() && picture.IsAlive() && picture->FoundedDifferences().at(differenceId - 1) == 0;
         if (!isWanted) {
             _isHintOwed = success;
-        } else if (success) {
-            RevealHint(*picture, differenceId);
-        } else {
+        } else if (!success) {
             OfferShop();
+        } else if (picture->IsHidden(differenceId)) {
+            RevealHint(*picture, differenceId);
         }
     };
+    // The server may have been paid all the same: the profile that the failure brings then shows the hint.
+    const auto onFailed = [this] {
+        _processing = false;
+        const Ref<IGameView> view = LevelData() ? LevelData()->View() : nullptr;
+        Entry::Tooltips().ShowFloatingTooltip(Entry::Locale().Get("hint_failed"), 3s,
+                                              view ? &view->HintButtonTransform() : nullptr);
+        ShowPaidHints();
+    };
     _processing = true;
-    Entry::Server().OpenHint(picture->ID(), differenceId, Guarded(onAnswer), Guarded([this] { _processing = false; }));
+    Entry::Server().OpenHint(picture->ID(), differenceId, Guarded(onAnswer), Guarded(onFailed));
+}
+
+void GameplayManager::ShowPaidHints() {
+    // The answer of the hint on its way shows that one.
+    if (_processing || !IsRoundOpen()) return;
+    const MatchPayments& paid = Entry::Content().Profile.CurrentMatch;
+    const Ref<IPictureHolderView> picture = RoundData()->View();
+    if (!picture || paid.MatchId.empty() || paid.MatchId != Entry::Server().CurrentMatchId()) return;
+    for (const auto& [pictureId, differenceId] : paid.Hints) {
+        if (pictureId == picture->ID() && picture->IsHidden(differenceId)) RevealHint(*picture, differenceId);
+    }
 }
 
 void GameplayManager::RevealHint(IPictureHolderView& picture, int differenceId) {

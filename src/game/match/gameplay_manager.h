@@ -13,7 +13,6 @@ class AbstractGameController;
 class ILevelDataReadonly;
 class IPictureHolderView;
 class IRoundDataReadonly;
-struct CompleteMatchData;
 
 /// The way into and out of matches: it starts one on the current level, sells its hints and reports its result.
 class GameplayManager final : public Object {
@@ -53,11 +52,12 @@ private:
     Routine StartOnCurrentLevel();
     Routine StartGameInternal(LevelPtr level, bool isTest);
     void CancelStart();
-    void SendReport(const CompleteMatchData& report);
 
     bool IsRoundOpen() const;
     void BuyHint(Ref<IPictureHolderView> picture, int differenceId);
     void RevealHint(IPictureHolderView& picture, int differenceId);
+    /// Those that the profile says are paid for, on the picture being played.
+    void ShowPaidHints();
     void OfferShop();
     void SetBotsTimescale(float timescale);
 
@@ -65,9 +65,9 @@ private:
     RoutineHandle _running;
     ProfileGirlData _currentGirl;
     bool _processing = false;  ///< A paid hint waits for the server's answer.
-    bool _reporting = false;   ///< The last match has ended, and its report is not made yet.
     /// A paid hint came when it was of no more use, so the next one is not charged.
     bool _isHintOwed = false;
+    bool _readsPayments = false;  ///< It hears every profile.
 };
 
 }  // namespace keeneye

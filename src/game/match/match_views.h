@@ -43,6 +43,8 @@ public:
     virtual float Progress() const = 0;
     /// True while a difference is neither found nor revealed.
     virtual bool CanOpenHint() const = 0;
+    /// True while this one is neither found nor revealed; false for one that the picture does not have.
+    virtual bool IsHidden(int diffID) const = 0;
     /// For each difference its place in the order of finding, from 1; 0 while it is not found.
     virtual const std::vector<int>& FoundedDifferences() const = 0;
 

@@ -1,21 +1,22 @@
 #include "game/server/kept_reports.h"
 
+#include <algorithm>
+
 #include "engine/core/json.h"
+#include "engine/engine.h"
 #include "game/frame/entry.h"
 #include "platform/storage.h"
 
 namespace keeneye {
 namespace {
 
-constexpr std::string_view kReportsKey = "KeptReports";
-/// Damaged reports, one a line, for whoever looks into them: the game reads them no more.
+/// Where a game before this one kept them, with the preferences.
+constexpr std::string_view kOldReportsKey = "KeptReports";
+/// Damaged reports from that place, one a line, for whoever looks into them: the game reads them no more.
 constexpr std::string_view kSetAsideKey = "SetAsideReports";
 
-void SetAside(const std::string& text) {
-    Entry::Log(LogErrorType::Warning, "A kept report is damaged, and is set aside: " + text);
-    platform::Preferences& preferences = Entry::Preferences();
-    const std::string earlier = preferences.GetString(kSetAsideKey);
-    preferences.SetString(kSetAsideKey, earlier.empty() ? text : earlier + "\n" + text);
+platform::WholeFile& File() {
+    return Engine::Current().Platform().keptReports;
 }
 
 /// Null when `entry` is not a report as `Store` writes it.
@@ -27,51 +28,106 @@ std::optional<KeptReports::Report> Read(const Json& entry) {
     return KeptReports::Report{.path = path->get<std::string>(), .body = json::Write(*body)};
 }
 
+Json ParsedOrNull(const std::string& text) {
+    try {
+        return json::Parse(text);
+    } catch (const json::Error&) {
+        return nullptr;
+    }
+}
+
+/// None when nothing is there.
+std::optional<std::string> ReadFromPreferences() {
+    platform::Preferences& preferences = Entry::Preferences();
+    if (!preferences.HasKey(kOldReportsKey)) return std::nullopt;
+    return preferences.GetString(kOldReportsKey);
+}
+
+void SetAsideInPreferences(const std::string& text) {
+    Entry::Log(LogErrorType::Warning, "A kept report is damaged, and is set aside: " + text);
+    platform::Preferences& preferences = Entry::Preferences();
+    const std::string earlier = preferences.GetString(kSetAsideKey);
+    preferences.SetString(kSetAsideKey, earlier.empty() ? text : earlier + "\n" + text);
+}
+
 }  // namespace
 
 void KeptReports::Load(const Check& isSound) {
     if (std::exchange(_loaded, true)) return;
-    const std::string stored = Entry::Preferences().GetString(kReportsKey);
-    if (stored.empty()) return;
-
-    Json list;
-    try {
-        list = json::Parse(stored);
-    } catch (const json::Error&) {
-    }
-    if (!list.is_array()) {
-        SetAside(stored);
-    } else {
-        for (const Json& entry : list) {
-            std::optional<Report> report = Read(entry);
-            if (report && isSound(*report)) {
-                _reports.push_back(std::move(*report));
-            } else {
-                SetAside(json::Write(entry));
-            }
+    bool changed = false;
+    if (const std::optional<std::string> stored = File().Read()) {
+        if (!TakeIn(ParsedOrNull(*stored), isSound)) {
+            Entry::Log(LogErrorType::Warning, "The kept reports were damaged, and are now in " + File().SetAside());
+            changed = true;
         }
     }
+
+    if (const std::optional<std::string> older = ReadFromPreferences()) {
+        const Json list = ParsedOrNull(*older);
+        if (list.is_array()) {
+            for (const Json& entry : list) {
+                if (!TakeIn(Json::array({entry}), isSound)) SetAsideInPreferences(json::Write(entry));
+            }
+        } else if (!older->empty()) {
+            SetAsideInPreferences(*older);
+        }
+        changed = true;
+    }
+    if (!changed) return;
+    // The file first: a kill in between leaves a copy in both places, and the server acts on each report once.
     Store();
+    Entry::Preferences().DeleteKey(kOldReportsKey);
     Entry::Preferences().Save();
+}
+
+bool KeptReports::TakeIn(const Json& list, const Check& isSound) {
+    if (!list.is_array()) return false;
+    bool isWhole = true;
+    for (const Json& entry : list) {
+        std::optional<Report> report = Read(entry);
+        if (report && isSound(*report)) {
+            _reports.push_back(std::move(*report));
+        } else {
+            isWhole = false;
+        }
+    }
+    return isWhole;
 }
 
 void KeptReports::Add(Report report) {
     _reports.push_back(std::move(report));
-    Store();
-    Entry::Preferences().Save();
+    if (_together > 0) {
+        _isUnstored = true;
+    } else {
+        Store();
+    }
+}
+
+KeptReports::Together::~Together() {
+    if (--_reports._together == 0 && std::exchange(_reports._isUnstored, false)) _reports.Store();
+}
+
+bool KeptReports::Holds(std::string_view path) const {
+    return std::ranges::any_of(_reports, [path](const Report& report) { return report.path == path; });
 }
 
 void KeptReports::PopFront() {
     _reports.pop_front();
     Store();
-    Entry::Preferences().Save();
 }
 
-void KeptReports::Store() const {
-    if (_reports.empty()) return Entry::Preferences().DeleteKey(kReportsKey);
+void KeptReports::ReleaseHolds() {
+    for (Report& report : _reports) report.heldUntil = 0s;
+}
+
+/// A report that could not be written stays in memory, and the next change tries again.
+void KeptReports::Store() {
+    _isUnstored = false;
     Json list = Json::array();
     for (const Report& report : _reports) list.push_back({{"path", report.path}, {"body", json::Parse(report.body)}});
-    Entry::Preferences().SetString(kReportsKey, json::Write(list));
+    if (!File().Write(json::Write(list) + "\n")) {
+        Entry::Log(LogErrorType::Warning, "Cannot save the kept reports; they wait in memory meanwhile");
+    }
 }
 
 }  // namespace keeneye

@@ -2,15 +2,19 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "engine/core/json_fwd.h"
 #include "engine/core/object.h"
+#include "engine/core/time.h"
 
 namespace keeneye {
 
-/// The reports that the player's progress hangs on, kept with the preferences from the moment they are made until
-/// the server has answered them, so that neither a lost answer nor a restart costs the player what they earned. They
-/// go out one at a time, oldest first. The server acts on each once, by its match id, however often it hears of it.
+/// The reports that the player's progress hangs on, kept in a file of their own from the moment they are made until
+/// the server has answered them, so that neither a lost answer, a quit nor a kill costs the player what they earned.
+/// They go out one at a time, oldest first. The server acts on each once, however often it hears of it: a match
+/// report by its match id, a quest goal's step by its own id.
 class KeptReports {
 public:
     struct Report {
@@ -18,23 +22,44 @@ public:
         std::string body;  ///< JSON.
         /// The steps that this run's caller waits for; a report from an earlier run has none.
         Action callback, onFailed;
+        /// Real time before which it does not go out. A report from an earlier run goes at once.
+        Seconds heldUntil{0};
     };
     using Check = std::function<bool(const Report&)>;
 
-    /// Takes in what an earlier run left, once. A report that fails `isSound`, or a list that can't be read, is set
-    /// aside with a log line and never sent.
+    /// Takes in what an earlier run left, once: the file, and what an older game kept with the preferences, which
+    /// moves to the file. A file that can't be read whole, or that holds a report failing `isSound`, is set aside
+    /// with a log line; the sound reports in it are kept, and no part of another is ever sent.
     void Load(const Check& isSound);
-    /// Also reaches the disk at once.
+    /// On the disk before it returns, unless it is made `Together` with others.
     void Add(Report report);
+    /// While it lives, what is added waits, and then reaches the disk in one write with the rest.
+    class [[nodiscard]] Together {
+    public:
+        explicit Together(KeptReports& reports) : _reports(reports) { ++_reports._together; }
+        Together(const Together&) = delete;
+        ~Together();
+
+    private:
+        KeptReports& _reports;
+    };
     bool IsEmpty() const { return _reports.empty(); }
+    /// Whether one of them goes to `path`.
+    bool Holds(std::string_view path) const;
     const Report& Front() const { return _reports.front(); }
     void PopFront();
+    /// Lets every held report go now.
+    void ReleaseHolds();
 
 private:
-    void Store() const;
+    /// Adds the sound reports of `list` and answers whether all of it was sound.
+    bool TakeIn(const Json& list, const Check& isSound);
+    void Store();
 
     std::deque<Report> _reports;
     bool _loaded = false;
+    int _together = 0;
+    bool _isUnstored = false;
 };
 
 }  // namespace keeneye

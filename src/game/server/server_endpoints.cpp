@@ -4,6 +4,7 @@
 
 #include "engine/core/console.h"
 #include "engine/core/random.h"
+#include "engine/tween/tween.h"
 #include "game/data/content.h"
 #include "game/frame/entry.h"
 #include "game/home/quests/quest_manager.h"
@@ -19,6 +20,8 @@ using namespace requests;
 
 constexpr std::string_view kMatchIdKey = "CurrentMatchId";
 constexpr std::string_view kCompleteMatchPath = "/api/complete_match/";
+constexpr std::string_view kQuestGoalPath = "/api/update_quest_goal/";
+constexpr std::string_view kTutorialPath = "/api/complete_tutorial/";
 
 Json NoFields() {
     return Json::object();
@@ -44,6 +47,22 @@ Json CompleteMatchBody(const std::string& matchId, const CompleteMatchData& data
             {"is_special", data.isSpecial},
             {"stars_count", data.starsCount},
             {"girl_id", data.girlId}};
+}
+
+Json QuestGoalBody(int goalId, int goalProgress, const std::string& stepId) {
+    return {{"goal_id", goalId}, {"goal_progress", static_cast<double>(goalProgress)}, {"step_id", stepId}};
+}
+
+Json TutorialBody(int stepId) {
+    return {{"tutorial_step_id", stepId}};
+}
+
+/// The body of each report that is kept, with every field of the type that it has.
+std::optional<Json> KeptShape(std::string_view path) {
+    if (path == kCompleteMatchPath) return CompleteMatchBody("", {});
+    if (path == kQuestGoalPath) return QuestGoalBody(0, 0, "");
+    if (path == kTutorialPath) return TutorialBody(0);
+    return std::nullopt;
 }
 
 /// Counts the coins towards the quests before the callback runs.
@@ -115,16 +134,36 @@ void ServerManager::FinishRound(const FinishRoundData& data, Action callback, Ac
     Send(Always("/api/finish_round/", body, callback, onFailed));
 }
 
-void ServerManager::CompleteMatch(const CompleteMatchData& data, Action callback, Action onFailed) {
-    const Json body = CompleteMatchBody(CurrentMatchId(), data);
-    Entry::Preferences().DeleteKey(kMatchIdKey);
-    Keep(std::string(kCompleteMatchPath), body, std::move(callback), std::move(onFailed));
+void ServerManager::CompleteMatch(const CompleteMatchData& data, Action callback, Action onFailed, Seconds holdFor) {
+    const std::string matchId = CurrentMatchId();
+    Keep(std::string(kCompleteMatchPath), CompleteMatchBody(matchId, data), std::move(callback), std::move(onFailed),
+         holdFor);
+    // The reports of the pictures and rounds that the match ended before still name it meanwhile.
+    const auto forget = [matchId] {
+        if (Entry::Preferences().GetString(kMatchIdKey) == matchId) Entry::Preferences().DeleteKey(kMatchIdKey);
+    };
+    if (holdFor <= 0s) return forget();
+    tween::After(*this, holdFor, forget).InRealTime();
+}
+
+bool ServerManager::HasKeptMatchReport() const {
+    return _kept.Holds(kCompleteMatchPath);
 }
 
 ProcessQueueData ServerManager::KeptRequest(const KeptReports::Report& report) {
     const Json body = json::Parse(report.body);
-    const auto handler = [this, girlId = json::As<int>(body.at("girl_id")), callback = report.callback](
-                             const VoidResponse& answer) { CompleteMatchEventHandler(answer, girlId, callback); };
+    Handler<VoidResponse> handler;
+    if (report.path == kCompleteMatchPath) {
+        handler = [this, girlId = json::As<int>(body.at("girl_id")), callback = report.callback](
+                      const VoidResponse& answer) { CompleteMatchEventHandler(answer, girlId, callback); };
+    } else if (report.path == kQuestGoalPath) {
+        handler = [goalId = json::As<int>(body.at("goal_id")), progress = json::As<int>(body.at("goal_progress")),
+                   callback = report.callback](const VoidResponse& answer) {
+            UpdateQuestGoalEventHandler(answer, goalId, progress, callback);
+        };
+    } else {
+        handler = [callback = report.callback](const VoidResponse& answer) { BaseEventHandler(answer, callback); };
+    }
     // It may be refused for an earlier copy that the server acted on, whose answer was lost.
     const auto onRefused = [this, onFailed = report.onFailed] {
         SyncNow();
@@ -136,24 +175,24 @@ ProcessQueueData ServerManager::KeptRequest(const KeptReports::Report& report) {
 }
 
 bool ServerManager::IsWholeReport(const KeptReports::Report& report) {
-    if (report.path != kCompleteMatchPath) return false;
+    const std::optional<Json> shape = KeptShape(report.path);
+    if (!shape) return false;
     try {
         const Json body = json::Parse(report.body);
-        const Json shape = CompleteMatchBody("", {});
-        if (body.size() != shape.size()) return false;
-        for (const auto& [key, value] : shape.items()) {
+        if (body.size() != shape->size()) return false;
+        for (const auto& [key, value] : shape->items()) {
             const Json* stored = json::Find(body, key);
             if (!stored) return false;
-            // Reading each field as what it is checks its type and its range.
+            // Reading each field as what it is checks its type and its range. An id is never empty.
             if (value.is_boolean()) {
                 json::As<bool>(*stored);
             } else if (value.is_string()) {
-                json::As<std::string>(*stored);
+                if (json::As<std::string>(*stored).empty()) return false;
             } else {
                 json::As<int>(*stored);
             }
         }
-        return !json::As<std::string>(body.at("match_id")).empty();
+        return true;
     } catch (const json::Error&) {
         return false;
     }
@@ -165,8 +204,9 @@ void ServerManager::OpenHint(const std::string& pictureId, int differenceId, Fla
     Send(WithFlag("/api/open_hint/", body, callback, onFailed));
 }
 
-void ServerManager::PayMissPenalty(FlagCallback callback, Action onFailed) {
-    Send(WithFlag("/api/pay_miss_penalty/", {{"match_id", CurrentMatchId()}}, callback, onFailed));
+void ServerManager::PayMissPenalty(int lockId, FlagCallback callback, Action onFailed) {
+    const Json body{{"match_id", CurrentMatchId()}, {"lock_id", lockId}};
+    Send(WithFlag("/api/pay_miss_penalty/", body, callback, onFailed));
 }
 
 void ServerManager::ResetLoseTimer(Action callback, Action onFailed) {
@@ -228,8 +268,9 @@ void ServerManager::ResetProgress(Action callback, Action onFailed) {
     Send(OnSuccess("/api/reset_progress/", NoFields(), callback, onFailed));
 }
 
+/// Kept, for a guide that has ended must not come back. The server counts a step once, however often it hears of it.
 void ServerManager::CompleteTutorialStep(int stepId, Action callback, Action onFailed) {
-    Send(OnSuccess("/api/complete_tutorial/", {{"tutorial_step_id", stepId}}, callback, onFailed));
+    Keep(std::string(kTutorialPath), TutorialBody(stepId), std::move(callback), std::move(onFailed));
 }
 
 void ServerManager::ShowChangeLeaguePopup(Action callback, Action onFailed) {
@@ -244,12 +285,11 @@ void ServerManager::SendEmail(const std::string& subject, const std::string& bod
     Send(OnSuccess("/api/send_email/", {{"subject", subject}, {"body", body}}, callback, onFailed));
 }
 
+/// Kept, each step with an id of its own, by which the server counts it once however often it hears of it.
 void ServerManager::UpdateQuestGoal(int goalId, int goalProgress, Action callback, Action onFailed) {
-    const Json body{{"goal_id", goalId}, {"goal_progress", static_cast<double>(goalProgress)}};
-    const auto handler = [=](const VoidResponse& answer) {
-        UpdateQuestGoalEventHandler(answer, goalId, goalProgress, callback);
-    };
-    Send(Handled("/api/update_quest_goal/", body, handler, onFailed));
+    const std::uint64_t id = _stepIds.Next();
+    Keep(std::string(kQuestGoalPath), QuestGoalBody(goalId, goalProgress, fmt::format("{:016x}", id)),
+         std::move(callback), std::move(onFailed));
 }
 
 void ServerManager::TakeQuestReward(int questId, Action callback, Action onFailed) {

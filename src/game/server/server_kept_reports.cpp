@@ -19,8 +19,24 @@ void ServerManager::SendKeptReports(Action callback, Action onFailed) {
     _keptDueAt = 0s;
 }
 
-void ServerManager::Keep(std::string path, const Json& body, Action callback, Action onFailed) {
-    _kept.Add({.path = std::move(path), .body = json::Write(body), .callback = callback, .onFailed = onFailed});
+void ServerManager::SendKeptReportsBeforeQuitting() {
+    _kept.ReleaseHolds();
+    _keptDueAt = 0s;
+}
+
+bool ServerManager::HasWaitingReports() const {
+    // Until the profile has been loaded, no kept report is sent.
+    const bool isSendingKept =
+        Status == ServerManagerStatus::DataLoaded && !_kept.IsEmpty() && (_keptInFlight || Time::Real() >= _keptDueAt);
+    return _waitingPosts.use_count() > 1 || isSendingKept;
+}
+
+void ServerManager::Keep(std::string path, const Json& body, Action callback, Action onFailed, Seconds holdFor) {
+    _kept.Add({.path = std::move(path),
+               .body = json::Write(body),
+               .callback = std::move(callback),
+               .onFailed = std::move(onFailed),
+               .heldUntil = holdFor > 0s ? Time::Real() + holdFor : 0s});
     SendKeptWhenDue();
 }
 
@@ -33,7 +49,8 @@ Routine ServerManager::KeepSending() {
 
 /// Until the profile has been loaded, an answer's profile has nothing to land on.
 void ServerManager::SendKeptWhenDue() {
-    const bool isDue = !_keptInFlight && !_kept.IsEmpty() && Time::Real() >= _keptDueAt;
+    const bool isDue =
+        !_keptInFlight && !_kept.IsEmpty() && Time::Real() >= std::max(_keptDueAt, _kept.Front().heldUntil);
     if (isDue && Status == ServerManagerStatus::DataLoaded) SendOldestKept();
 }
 

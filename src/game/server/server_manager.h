@@ -9,6 +9,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/json_fwd.h"
+#include "engine/core/random.h"
 #include "engine/routine/routine.h"
 #include "game/data/level_data.h"
 #include "game/data/vanity_data.h"
@@ -96,14 +97,20 @@ public:
     void StartServerSync();
     void ResetLastUpdateTime() { _lastUpdateTime = 0s; }
     bool FacebookAuthorized() const;
-    /// True while a POST is queued or on its way.
-    bool HasWaitingReports() const { return _waitingPosts.use_count() > 1; }
+    /// True while a POST is queued or on its way, and while a kept report is to go without a pause after a failure.
+    bool HasWaitingReports() const;
     /// True while a report that the player's progress hangs on waits for the server's answer. Such a report is kept
     /// on the disk, and sent again with growing pauses, until the server has answered it.
     bool HasKeptReports() const { return !_kept.IsEmpty(); }
-    /// Sends the kept reports now, without waiting out their pause. `callback` runs once the server has answered them
-    /// all, `onFailed` as soon as one of them fails to reach it again.
+    /// While it lives, the reports that are kept reach the disk in one write, so that a kill keeps all or none.
+    KeptReports::Together KeepTogether() { return KeptReports::Together(_kept); }
+    /// True while the report of a finished match is among them.
+    bool HasKeptMatchReport() const;
+    /// Sends the kept reports now, without waiting out the pause after a failure. `callback` runs once the server has
+    /// answered them all, `onFailed` as soon as one of them fails to reach it again.
     void SendKeptReports(Action callback, Action onFailed);
+    /// For a game that is closing: the kept reports go now, also one that is held back, and a failure ends the try.
+    void SendKeptReportsBeforeQuitting();
 
     // Signing in. A GET that has no `onFailed` is sent again and again until it is answered.
 
@@ -124,12 +131,15 @@ public:
     void FinishPicture(const FinishPictureData& data, Action callback = {}, Action onFailed = {});
     /// Always.
     void FinishRound(const FinishRoundData& data, Action callback = {}, Action onFailed = {});
-    /// Forgets the match id, and opens the next girl or room when this girl has reached her last outfit. The report is
-    /// kept until the server answers it: `callback` runs on its status 0 and `onFailed` on its refusal, only in this
-    /// run.
-    void CompleteMatch(const CompleteMatchData& data, Action callback = {}, Action onFailed = {});
+    /// Keeps the report on the disk at once, and sends it when `holdFor` has passed (at once after a restart or when
+    /// the game closes); the match id is forgotten then. Its answer opens the next girl or room when this girl has
+    /// reached her last outfit. The report is kept until the server answers it: `callback` runs on its status 0 and
+    /// `onFailed` on its refusal, only in this run.
+    void CompleteMatch(const CompleteMatchData& data, Action callback = {}, Action onFailed = {}, Seconds holdFor = 0s);
     void OpenHint(const std::string& pictureId, int differenceId, FlagCallback callback = {}, Action onFailed = {});
-    void PayMissPenalty(FlagCallback callback = {}, Action onFailed = {});
+    /// `lockId` tells this fine from the others of the match, so that the server takes it once however often it is
+    /// sent.
+    void PayMissPenalty(int lockId, FlagCallback callback = {}, Action onFailed = {});
     void ResetLoseTimer(Action callback = {}, Action onFailed = {});
 
     // Progression.
@@ -178,7 +188,8 @@ private:
     Routine TransferAfter(Seconds pause, ProcessQueueData request);
 
     // server_kept_reports.cpp
-    void Keep(std::string path, const Json& body, Action callback, Action onFailed);
+    /// On the disk before it returns, and sent when `holdFor` has passed.
+    void Keep(std::string path, const Json& body, Action callback, Action onFailed, Seconds holdFor = 0s);
     Routine KeepSending();
     void SendKeptWhenDue();
     void SendOldestKept();
@@ -219,6 +230,9 @@ private:
     std::uint64_t _postsAnswered = 0;
     FailureLog _failureLog;
     KeptReports _kept;
+    /// The ids of quest goals' steps: a stream of its own, which takes nothing from the game's numbers and yet
+    /// differs from one run to the next as they do.
+    RandomStream _stepIds{RandomStream(Random()).Next() ^ 0x57E9'1D5A'C0FF'EE00};
     struct KeptWaiter {
         Action callback, onFailed;
     };

@@ -10,9 +10,9 @@ inline constexpr int kShopForPayment = 2;
 inline constexpr int kOverProfile = 2;
 /// What leads into a match.
 inline constexpr int kAnnouncement = 3;
-/// A warning explains why nothing happens, so it cannot wait its turn.
-inline constexpr int kWarning = 4;
 /// The claim of a quest day plays under the input lock, so it has to be seen.
-inline constexpr int kRewardClaim = 10;
+inline constexpr int kRewardClaim = 4;
+/// A warning explains why nothing happens, so it cannot wait its turn, not even behind a claim that has failed.
+inline constexpr int kWarning = 5;
 
 }  // namespace keeneye::weight

@@ -71,6 +71,10 @@ void UILoadingScreen::Hide(bool force) {
     Entry::UI().Lock(false);
 }
 
+void UILoadingScreen::Say(const std::string& textKey) {
+    _label->SetLocalizationKey(textKey);
+}
+
 void UILoadingScreen::SetScale(float scale) {
     _pattern->Scale = Vec2(kOverscan * scale);
 }

@@ -19,6 +19,8 @@ public:
     void Show(const Action& onComplete = nullptr, int sortingOrder = sorting::kLoadingOverlay);
     /// With `force` it goes without a sound and leaves the input lock as it is.
     void Hide(bool force = false);
+    /// What it says while it is shown; each `Show` begins with "Loading…".
+    void Say(const std::string& textKey);
     void SetScale(float scale);
 
 protected:

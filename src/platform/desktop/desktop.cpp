@@ -10,6 +10,7 @@
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/desktop_notifications.h"
 #include "platform/desktop/device_secret_cloud.h"
+#include "platform/desktop/disk_whole_file.h"
 #include "platform/desktop/file_pack_cache.h"
 #include "platform/desktop/file_preferences.h"
 #include "platform/desktop/keyring_credentials.h"
@@ -68,6 +69,7 @@ struct Desktop::Pieces {
     FilePreferences preferences{dataFolder / "preferences.json", console};
     KeptWindowPlacement windowPlacement{window, preferences};
     FilePackCache packCache{cacheFolder / "pack-cache"};
+    DiskWholeFile keptReports{dataFolder / "kept-reports.json"};
 
     DesktopDevice device{options.serverIsLocal, console};
     KeyringCredentials credentials{options.applicationId, console};
@@ -79,7 +81,7 @@ struct Desktop::Pieces {
     DesktopNotifications notifications{clock, std::bind_front(ShowOnDesktop, options.title)};
     AbsentRemotePush remotePush;
 
-    Platform platform{clock, console, window, graphics, audio, http, preferences, packCache};
+    Platform platform{clock, console, window, graphics, audio, http, preferences, packCache, keptReports};
     Services services{device,      credentials, cloud,        gameServices,  social,
                       attribution, analytics,   crashReports, notifications, remotePush};
 };

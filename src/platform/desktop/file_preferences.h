@@ -7,7 +7,8 @@
 
 namespace keeneye::platform {
 
-/// Preferences in a JSON file. A damaged file is set aside, and the defaults apply.
+/// Preferences in a JSON file. A damaged file is set aside, and what could be read of it is written anew: a value of
+/// another type, or the part after a cut, costs only itself, and the defaults apply to that.
 class FilePreferences final : public MemoryPreferences {
 public:
     FilePreferences(std::filesystem::path path, Console& console);
@@ -16,7 +17,11 @@ public:
     void Save() override;
 
 private:
-    static std::optional<Values> Parse(std::string_view file);
+    struct Parsed {
+        Values values;
+        bool isWhole = true;
+    };
+    static Parsed Parse(std::string_view file);
 
     std::filesystem::path _path;
     Console& _console;

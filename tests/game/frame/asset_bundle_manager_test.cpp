@@ -208,8 +208,8 @@ TEST(ContentServer, ItsPacksAreKeptOnDiskByVersionAndTheNextStartFetchesOnlyTheM
     platform::FilePackCache cache{folder.path};
     GameDriver game{PlayerAtLevel(2).NotLaunched()};
     const platform::Platform& on = game.platform.platform;
-    const platform::Platform onDisk{on.clock, on.console, on.window,      on.graphics,
-                                    on.audio, on.http,    on.preferences, cache};
+    const platform::Platform onDisk{on.clock, on.console,     on.window, on.graphics,   on.audio,
+                                    on.http,  on.preferences, cache,     on.keptReports};
     const auto fetched = [&] {
         std::vector<std::string> names;
         for (const auto& request : game.platform.http.Requests("/packs/"))

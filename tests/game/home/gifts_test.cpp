@@ -2,6 +2,7 @@
 
 #include "game/data/content.h"
 #include "game/home/gifts/gifts_popup_info.h"
+#include "game/ui/ui_manager.h"
 #include "game/ui/ui_popup_manager.h"
 #include "support/game_driver.h"
 #include "support/test_http.h"
@@ -73,6 +74,33 @@ TEST(Gifts, APurchaseThatFailsGivesNothingAndLocksNothing) {
     game.TapWhenReady("Inform/confirm");
     game.TapWhenReady("Gifts/close");
     EXPECT_FALSE(game.Shows("present_1"));
+}
+
+TEST(Gifts, APurchaseOnItsWayShowsAndOneWhoseAnswerIsLostShowsWhatTheServerGave) {
+    GameDriver game;
+    game.EditPlayer([](Player& player) { player.coins = kFirstPrice; });
+    game.AllowError(kPurchase);
+    platform::Reply lost = platform::Reply::Cut();
+    lost.held = true;
+    game.platform.http.Intercept(kPurchase, lost, 1);
+    game.Tap("Main/gifts");
+    game.TapWhenReady("Gifts/gift_1/buy");
+    game.Advance(1s);
+    EXPECT_TRUE(game.Shows("Gifts/gift_1/sending"));
+    EXPECT_FALSE(game.Shows("Gifts/gift_1/buy"));
+    EXPECT_TRUE(Entry::UI().IsLocked());
+    game.Screenshot("gifts_sending");
+
+    game.platform.http.Release();
+    game.WaitFor("Inform");
+    game.WaitForServer();
+    game.TapWhenReady("Inform/confirm");
+    game.WaitUntil([&] { return game.Shows("Gifts/gift_1/bought"); }, 5s, "the present that the profile shows");
+    EXPECT_FALSE(game.Shows("Gifts/gift_1/buy") || game.Shows("Gifts/gift_1/sending"));
+    EXPECT_EQ(game.StoredPlayer().coins, 0);
+    game.TapWhenReady("Gifts/close");
+    EXPECT_TRUE(game.Shows("present_1"));
+    EXPECT_THAT(game.platform.http.Requests(kPurchase), testing::SizeIs(1));
 }
 
 TEST(Gifts, ARoomWithOneGirlShowsHerAlone) {

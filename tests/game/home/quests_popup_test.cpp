@@ -68,7 +68,7 @@ TEST(QuestsPopup, AFinishedDayIsPaidAfterItsCoinsHaveFlown) {
         balances.push_back(game.TextOf("Quests/balance"));
     }
     balances.erase(std::unique(balances.begin(), balances.end()), balances.end());
-    EXPECT_THAT(balances, ElementsAre("130", "132", "134", "136", "138", "140"));
+    EXPECT_THAT(balances, ElementsAre("130", "132", "134", "136", "138", "140", "142")) << "then the server's answer";
 
     game.WaitForServer();
     EXPECT_TRUE(game.Shows("day_1/completed"));
@@ -81,6 +81,35 @@ TEST(QuestsPopup, AFinishedDayIsPaidAfterItsCoinsHaveFlown) {
     game.Advance(1s);
     EXPECT_FALSE(game.Shows("Quests")) << "the day is not paid twice";
     EXPECT_EQ(game.TextOf("Main/coins"), "142");
+}
+
+TEST(QuestsPopup, AClaimWaitsForItsAnswerAndOneThatNeverComesIsToldAndLeavesTheDayToClaim) {
+    GameDriver game;
+    game.EditPlayer([](Player& player) {
+        player.coins = 100;
+        player.quest.finished = true;
+        player.rewards = {{101, backend::RewardType::Quest, 12, 1}};
+    });
+    game.AllowError(kTakeReward);
+    game.platform.http.Intercept(kTakeReward, platform::Reply::Stall(), 1);
+    game.Advance(0.1s);
+    GoHome({.Level = std::make_shared<LevelStaticData>(), .OverlayOrder = sorting::kLoadingOverlay});
+    game.WaitFor("Quests/sending", 10s);
+    EXPECT_EQ(game.TextOf("Quests/balance"), "110");
+    EXPECT_TRUE(Entry::UI().IsLocked());
+    game.Advance(0.3s);
+    game.Screenshot("quests_claim_sending");
+
+    game.WaitFor("Inform", 20s);
+    EXPECT_FALSE(game.Shows("Quests/sending"));
+    game.TapWhenReady("Inform/confirm");
+    EXPECT_FALSE(Entry::UI().IsLocked());
+    EXPECT_TRUE(game.Shows("day_1/current")) << "its coins still wait";
+    EXPECT_FALSE(game.Shows("day_1/completed"));
+    EXPECT_FALSE(game.Shows("Quests/balance"));
+    game.Tap("Quests/close");
+    EXPECT_EQ(game.TextOf("Main/coins"), "100");
+    EXPECT_THAT(game.StoredPlayer().rewards, SizeIs(1));
 }
 
 TEST(QuestsPopup, AClaimEndsWithoutATileOrCoins) {

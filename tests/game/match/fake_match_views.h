@@ -33,6 +33,9 @@ public:
     bool InProgress() const override { return Finds() < std::ssize(_found); }
     float Progress() const override { return static_cast<float>(Finds()) / static_cast<float>(_found.size()); }
     bool CanOpenHint() const override { return InProgress(); }
+    bool IsHidden(int diffID) const override {
+        return diffID >= 1 && diffID <= std::ssize(_found) && _found[diffID - 1] == 0;
+    }
     const std::vector<int>& FoundedDifferences() const override { return _found; }
     void StartFirstMatchHints() override {}
     void HaveHintToOpen(const std::function<void(int)>& callback) override { callback(FirstUnfound()); }

@@ -155,7 +155,7 @@ TEST_F(HintPurchase, TooFewCoinsOpenTheShopAndARefusalAlsoSlowsTheBots) {
     EXPECT_EQ(Bot(1).Timescale, 1);
 }
 
-TEST_F(QuestProgress, FollowsThePlayersPlayAndAWinOnlyOnceItIsAccepted) {
+TEST_F(QuestProgress, FollowsThePlayersPlayAndAWinFromTheMomentItIsDecided) {
     using enum QuestGoalType;
     const auto finds = AddGoal(1, FindDifferences, 99), pictures = AddGoal(2, CompletePictures, 99);
     const auto medals = AddGoal(3, CollectMedals, 999), stars = AddGoal(4, CollectStars, 99);
@@ -169,9 +169,6 @@ TEST_F(QuestProgress, FollowsThePlayersPlayAndAWinOnlyOnceItIsAccepted) {
     EXPECT_EQ(finds->CurrentProgress, 10);
     EXPECT_EQ(pictures->CurrentProgress, 2);
     EXPECT_EQ(hints->CurrentProgress, 1);
-    EXPECT_EQ(levels->CurrentProgress, 0);
-
-    Advance(2s);
     EXPECT_EQ(medals->CurrentProgress, User(0).TotalScore());
     EXPECT_EQ(stars->CurrentProgress, 2);
     EXPECT_EQ(levels->CurrentProgress, 1);
@@ -194,9 +191,15 @@ TEST_F(QuestProgress, StopsAtTheMaximumWhileTheServerGetsTheWholeStep) {
     quests.IncrementGoal(kType, 7);
     EXPECT_TRUE(quests.CanTakeReward());
 
+    Advance(1s);
     std::vector<std::pair<int, int>> steps;
-    for (const Json& body : Sent("update_quest_goal")) steps.emplace_back(body.front(), body.back());
+    std::set<std::string> ids;
+    for (const Json& body : Sent("update_quest_goal")) {
+        steps.emplace_back(body.at("goal_id"), body.at("goal_progress"));
+        ids.insert(body.at("step_id"));
+    }
     EXPECT_EQ(steps, (std::vector<std::pair<int, int>>{{1, 5}, {2, 5}, {2, 7}}));
+    EXPECT_EQ(ids.size(), steps.size());
 }
 
 }  // namespace

@@ -166,6 +166,27 @@ TEST(MatchScreen, PaidHintsMarkTheEasiestDifferencesUntilTheyAreFound) {
     EXPECT_TRUE(Match::Markers().empty());
 }
 
+TEST(MatchScreen, AHintWhoseAnswerIsLostIsShownAsTheProfileTellsAndPaidOnce) {
+    Match game{PlayerAtLevel(9).WithRules(kSlowBots).With([](auto& player) { player.coins = 100; })};
+    game.AllowError("/api/open_hint/");
+    std::vector<UIDifference*> byEase = game.player.OpenDifferences();
+    std::ranges::sort(byEase, {}, [](const UIDifference* area) { return std::pair(area->Type(), area->ID()); });
+
+    game.platform.http.Intercept("/api/open_hint/", platform::Reply::Cut(), 1);
+    game.Tap("Game/hint");
+    game.WaitFor("floating_tooltip");
+    EXPECT_EQ(game.TextOf("floating_tooltip"), "The hint didn’t go through");
+    game.WaitUntil([&] { return byEase[0]->WasfoundedAsHint; }, 5s, "the hint that the profile shows");
+    EXPECT_EQ(Match::Markers().size(), 2);
+    EXPECT_EQ(game.StoredPlayer().coins, 90);
+
+    game.Tap("Game/hint");
+    game.WaitUntil([&] { return byEase[1]->WasfoundedAsHint; }, 5s, "the next hint");
+    game.WaitForServer();
+    EXPECT_EQ(game.StoredPlayer().coins, 80);
+    EXPECT_EQ(PublishedRound().HintsUsedTotal(), 2);
+}
+
 TEST(MatchScreen, ARefusedHintOpensTheShopAndMarksNothing) {
     Match game{PlayerAtLevel(2).WithRules(kSlowBots).With([](auto& player) { player.coins = 100; })};
     game.platform.http.Intercept("hint", platform::Reply::With(200, R"({"status": 1})"));

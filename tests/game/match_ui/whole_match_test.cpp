@@ -260,6 +260,29 @@ TEST(Fine, StaysOnOfferWhenItCannotBePaid) {
     EXPECT_EQ(game.StoredPlayer().coins, 0);
 }
 
+TEST(Fine, WhoseAnswerIsLostIsPaidOnceAndPlayGoesOnOnceTheWarningIsRead) {
+    GameDriver game{WithCoins(50).WithRules(kSlowBots)};
+    MatchPlayer player{game};
+    player.StartMatch();
+    player.EarnFine();
+    game.AllowError("/api/pay_miss_penalty/");
+    game.platform.http.Intercept("/api/pay_miss_penalty/", Reply::Cut(), 1);
+    game.TapWhenReady("Penalty/confirm");
+    game.WaitFor("Inform");
+    game.WaitForServer();
+    game.Advance(1s);
+    EXPECT_THAT(game.TextOf("Inform/message"), testing::StartsWith("We can’t reach the server"));
+    EXPECT_THAT(Entry::Popups().CurrentPopups(), testing::SizeIs(2)) << "play waits until the warning is read";
+    EXPECT_EQ(game.StoredPlayer().coins, 30);
+
+    game.TapWhenReady("Inform/confirm");
+    game.WaitUntilGone("Penalty");
+    player.FindNext();
+    game.WaitForServer();
+    EXPECT_EQ(game.StoredPlayer().coins, 30);
+    EXPECT_THAT(game.platform.http.Requests("/api/pay_miss_penalty/"), testing::SizeIs(1));
+}
+
 TEST(Fine, AndItsShopGiveWayToTheResultWhenARivalWinsMeanwhile) {
     GameDriver game{PlayerAtLevel(kChampionship.Level).WithRules(kSteadyBots)};
     game.EditPlayer([](auto& stored) { stored.coins = 0; });

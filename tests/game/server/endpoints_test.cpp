@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/json.h"
 #include "game/data/content.h"
 #include "game/server/server_manager.h"
 #include "platform/storage.h"
@@ -54,7 +55,7 @@ const Endpoint kEndpoints[] = {
      R"("girl_id":1})",
      "failed", CALL(CompleteMatch({true, 2, 3, 4, 5, 6, 7, 8, false, 9, 1}, o.done, o.failed))},
     {"open_hint", R"({"match_id":"m","picture_id":"p","difference_id":3})", "false", CALL(OpenHint("p", 3, o.flag, o.failed))},
-    {"pay_miss_penalty", R"({"match_id":"m"})", "false", CALL(PayMissPenalty(o.flag, o.failed))},
+    {"pay_miss_penalty", R"({"match_id":"m","lock_id":4})", "false", CALL(PayMissPenalty(4, o.flag, o.failed))},
     {"reset_lose_timer", "{}", "failed", CALL(ResetLoseTimer(o.done, o.failed))},
     {"upgrade_vanity_item", R"({"id":9})", "done", CALL(UpgradeVanity(VanityType::Pet, o.done, o.failed))},
     {"select_vanity_item", R"({"id":15,"grade_index":2})", "done", CALL(SelectVanity(VanityType::Mailbox, 2, o.done, o.failed))},
@@ -115,7 +116,13 @@ TEST(Endpoints, EachSendsItsBodyAndKeepsItsAnswerRule) {
             const platform::HttpRequest sent = game.platform.http.Requests(path).at(0);
             EXPECT_EQ(sent.method, platform::HttpRequest::Method::Post);
             EXPECT_EQ(sent.url, game.settings.configUrl + path);
-            EXPECT_EQ(sent.body, endpoint.body);
+            // A quest goal's step has an id of its own.
+            Json body = json::Parse(sent.body);
+            if (const Json* id = json::Find(body, "step_id")) {
+                EXPECT_THAT(id->get<std::string>(), MatchesRegex("[0-9a-f]{16}"));
+                body.erase("step_id");
+            }
+            EXPECT_EQ(json::Write(body), endpoint.body);
             EXPECT_THAT(sent.headers,
                         ElementsAre(Pair("Content-Type", "application/json"), Pair("Authorization", bearer)));
         }

@@ -1,8 +1,11 @@
+#include <map>
 #include <regex>
 
 #include <gmock/gmock.h>
 
+#include "engine/core/json.h"
 #include "game/data/content.h"
+#include "game/frame/localization_manager.h"
 #include "game/match/gameplay_manager.h"
 #include "game/match/state/level_state.h"
 #include "game/server/server_manager.h"
@@ -19,6 +22,7 @@ namespace {
 using platform::Reply;
 
 constexpr const char* kPath = "/api/complete_match/";
+constexpr int kAlwaysFails = platform::TestHttp::kAlways;
 
 class KeptReports : public testing::Test {
 protected:
@@ -86,13 +90,24 @@ TEST_F(KeptReports, AReportThatFoundNoServerIsSentAfterARestart) {
     EXPECT_EQ(http.Requests(kPath).size(), 1u);
 }
 
-TEST_F(KeptReports, TheNextMatchWaitsForThemAndThePlayerHearsWhenTheyCannotGo) {
+TEST_F(KeptReports, TheNextMatchWaitsForTheLastAndThePlayerHearsThatItIsStillOnItsWay) {
     const int level = ShownLevel();
-    http.Intercept(kPath, Reply::NoNetwork());
+    // The server answers everything but the report.
+    http.Intercept(kPath, Reply::With(502, "<h1>Bad Gateway</h1>"));
     Win();
     errands::ComeHome(game);
+    http.Intercept(kPath, Reply::Stall(), 1);
     game.Tap("Main/play");
+    game.Advance(1s);
+    EXPECT_EQ(game.TextOf("loading_overlay"), Entry::Locale().Get("sending_last_match"));
+    EXPECT_FALSE(game.CanTap("Main/play"));
+    game.Screenshot("sending_last_match");
+    game.WaitFor("Inform", 120s);
+    EXPECT_EQ(game.TextOf("Inform/message"), Entry::Locale().Get("last_match_on_its_way"));
+    game.Advance(1s);
+    game.Screenshot("last_match_on_its_way");
     game.TapWhenReady("Inform/confirm");
+    EXPECT_FALSE(game.Shows("loading_overlay"));
     EXPECT_EQ(http.Requests("/api/start_match/").size(), 1u) << "only the match that was won";
 
     http.Restore(kPath);
@@ -114,20 +129,164 @@ TEST_F(KeptReports, AReportTheServerRefusesIsNotSentAgain) {
     }
 }
 
-TEST(KeptReportsOnDisk, ADamagedOneIsSetAsideAndNeverSent) {
-    const std::string whole = R"({"path":"/api/complete_match/","body":{"match_id":"m","medals_count":2,"is_win":true,)"
-                              R"("result":0,"total_differences":4,"total_wrong_clicks":8,"total_hints":5,)"
-                              R"("total_spent_coins_hints":7,"total_spent_coins_fines":6,"is_special":false,)"
-                              R"("stars_count":9,"girl_id":1}})";
-    const std::string damaged[] = {
-        whole.substr(0, 90),
-        "[" + whole.substr(0, 90) + "]",
-        "[" + std::string(R"({"path":"/api/reset_progress/","body":{}})") + "]",
-        "[" + std::regex_replace(whole, std::regex(R"("girl_id":1)"), R"("girl_id":"1")") + "]",
-        "[" + std::regex_replace(whole, std::regex(R"(,"stars_count":9)"), "") + "]",
-        "[" + std::regex_replace(whole, std::regex(R"("match_id":"m")"), R"("match_id":"")") + "]",
+TEST_F(KeptReports, AWinOutlivesAQuitOrAKillInThePauseBeforeItsReport) {
+    for (const bool isKilled : {false, true}) {
+        SCOPED_TRACE(isKilled ? "a kill" : "a quit");
+        const backend::Player before = game.StoredPlayer();
+        http.ClearRequests();
+        Win();
+        ASSERT_TRUE(http.Requests(kPath).empty()) << "the pause before the report is over already";
+        EXPECT_THAT(game.platform.storage->keptReports.contents.value_or(""), testing::HasSubstr(kPath))
+            << "on the disk from the moment the match is decided";
+        isKilled ? game.Kill() : game.Quit();
+        game.Launch();
+        game.FinishLoading();
+        WaitForTheLevel(before.level + 1);
+        EXPECT_EQ(game.StoredPlayer().win_count, before.win_count + 1);
+        EXPECT_EQ(http.Requests(kPath).size(), 1u);
+    }
+}
+
+TEST_F(KeptReports, ThoseAnOlderGameKeptWithThePreferencesMoveToTheirOwnFile) {
+    const int level = ShownLevel();
+    http.Intercept(kPath, Reply::NoNetwork());
+    Win();
+    game.Kill();
+    platform::TestStorage& storage = *game.platform.storage;
+    storage.preferences.SetString("KeptReports", storage.keptReports.contents.value());
+    storage.preferences.Save();
+    storage.keptReports.contents.reset();
+
+    http.Restore(kPath);
+    http.ClearRequests();
+    game.Launch();
+    game.FinishLoading();
+    EXPECT_FALSE(storage.preferences.HasKey("KeptReports"));
+    EXPECT_FALSE(storage.preferences.HasUnsavedChanges());
+    WaitForTheLevel(level + 1);
+    EXPECT_EQ(http.Requests(kPath).size(), 1u);
+    EXPECT_EQ(storage.keptReports.contents, "[]\n");
+}
+
+/// Today's goals: 25 differences, 2 levels and 5 stars.
+class QuestSteps : public KeptReports {
+protected:
+    static constexpr int kDifferences = 10, kLevels = 50, kStars = 40;
+
+    /// The progress that the won match has earned, as the match counted it.
+    std::map<int, int> WinAndCount() {
+        Win();
+        const ILevelDataReadonly& match = *Entry::Game().LevelData();
+        return {{kDifferences, std::min(match.DifferencesFound(), 25)},
+                {kLevels, 1},
+                {kStars, std::min(match.PicturesFinished(), 5)}};
+    }
+    std::map<int, int> OnServer() { return game.StoredPlayer().quest.progress; }
+    void WaitForTheQuests() {
+        game.WaitUntil([] { return !Entry::Server().HasKeptReports(); }, 90s, "the quests' steps");
+    }
+};
+
+TEST_F(QuestSteps, AWinAdvancesTheQuestsOnceWhicheverWayItIsCredited) {
+    const auto lostAfterActing = Reply::Edited(
+        [](platform::HttpResponse& answer) { answer = {.status = 0, .error = "Connection reset by peer"}; });
+    const struct {
+        const char* way;
+        const char* path;
+        Reply reply;
+        int times;
+        bool restarts;
+    } ways[] = {
+        {"the report's first answer lost", kPath, lostAfterActing, 1, false},
+        {"the report sent again after a restart", kPath, Reply::NoNetwork(), kAlwaysFails, true},
+        {"steps that find no server", "/update_quest_goal/", Reply::NoNetwork(), 3, false},
+        {"steps whose answers are lost", "/update_quest_goal/", lostAfterActing, 3, false},
+        {"steps under way at a quit", "/update_quest_goal/", Reply::Held(), kAlwaysFails, true},
     };
-    for (const std::string& stored : damaged) {
+    for (const auto& [way, path, reply, times, restarts] : ways) {
+        SCOPED_TRACE(way);
+        game.EditPlayer([](backend::Player& player) { player.quest.progress.clear(); });
+        http.Intercept(path, reply, times);
+        const std::vector<std::string>& writes = game.platform.storage->keptReports.writes;
+        const auto earlier = static_cast<std::ptrdiff_t>(writes.size());
+        const std::map<int, int> earned = WinAndCount();
+        // A kill may come between two writes.
+        const auto withReport = std::find_if(writes.begin() + earlier, writes.end(), [](const std::string& written) {
+            return written.find(kPath) != std::string::npos;
+        });
+        ASSERT_NE(withReport, writes.end());
+        EXPECT_THAT(*withReport, testing::HasSubstr(R"("goal_id":)" + std::to_string(kLevels)));
+        if (restarts) {
+            game.Advance(1.5s);
+            game.Quit();
+            http.Restore(path);
+            http.Release();
+            game.Launch();
+            game.FinishLoading();
+        }
+        WaitForTheQuests();
+        EXPECT_EQ(OnServer(), earned);
+        http.Restore(path);
+        errands::ComeHome(game);
+    }
+}
+
+TEST_F(KeptReports, AnEndedTutorialReachesTheServerAfterAKill) {
+    game.EditPlayer([](backend::Player& player) { player.tutorial_steps.erase(180); });
+    http.Intercept("/complete_tutorial/", Reply::NoNetwork());
+    Entry::Server().CompleteTutorialStep(180);
+    game.Advance(2s);
+    game.Kill();
+    http.Restore("/complete_tutorial/");
+    game.Launch();
+    game.FinishLoading();
+    game.WaitUntil([] { return !Entry::Server().HasKeptReports(); }, 90s, "the tutorial's end");
+    EXPECT_TRUE(game.StoredPlayer().tutorial_steps.contains(180));
+}
+
+const std::string kWhole = R"({"path":"/api/complete_match/","body":{"match_id":"m","medals_count":2,"is_win":true,)"
+                           R"("result":0,"total_differences":4,"total_wrong_clicks":8,"total_hints":5,)"
+                           R"("total_spent_coins_hints":7,"total_spent_coins_fines":6,"is_special":false,)"
+                           R"("stars_count":9,"girl_id":1}})";
+
+/// Lists of reports, each with one damaged entry or none whole at all.
+std::vector<std::string> DamagedLists() {
+    const std::string damaged[] = {
+        kWhole.substr(0, 90),
+        R"({"path":"/api/reset_progress/","body":{}})",
+        std::regex_replace(kWhole, std::regex(R"("girl_id":1)"), R"("girl_id":"1")"),
+        std::regex_replace(kWhole, std::regex(R"(,"stars_count":9)"), ""),
+        std::regex_replace(kWhole, std::regex(R"("match_id":"m")"), R"("match_id":"")"),
+    };
+    std::vector<std::string> lists{"", "[" + kWhole, kWhole};
+    for (const std::string& entry : damaged) lists.push_back("[" + entry + "]");
+    return lists;
+}
+
+TEST(KeptReportsOnDisk, ADamagedFileIsSetAsideAndNoneOfItsDamagedReportsIsSent) {
+    for (const std::string& stored : DamagedLists()) {
+        SCOPED_TRACE(stored);
+        GameDriver game{PlayerAtLevel(2).NotLaunched()};
+        game.AllowError("Encounted");  // The server knows no match "m".
+        platform::MemoryWholeFile& file = game.platform.storage->keptReports;
+        // A whole report beside the damaged one still goes.
+        file.contents =
+            stored.starts_with("[") && stored.ends_with("]") ? "[" + kWhole + "," + stored.substr(1) : stored;
+        game.Launch();
+        game.FinishLoading();
+        game.Advance(5s);
+        ASSERT_EQ(file.setAside.size(), 1u);
+        const bool hasWhole = Json::accept(file.setAside[0]) && file.setAside[0].starts_with("[" + kWhole);
+        EXPECT_EQ(game.platform.http.Requests("/api/complete_match/").size(), hasWhole ? 1u : 0u);
+        EXPECT_TRUE(game.platform.http.Requests("/api/reset_progress/").empty());
+        EXPECT_EQ(game.platform.console.Count("The kept reports were damaged, and are now in "), 1);
+        EXPECT_EQ(file.contents, "[]\n");
+    }
+}
+
+TEST(KeptReportsOnDisk, ADamagedOneThatAnOlderGameKeptIsSetAsideAndNeverSent) {
+    for (const std::string& stored : DamagedLists()) {
+        if (stored.empty()) continue;
         SCOPED_TRACE(stored);
         GameDriver game{PlayerAtLevel(2).NotLaunched()};
         game.platform.storage->preferences.SetString("KeptReports", stored);

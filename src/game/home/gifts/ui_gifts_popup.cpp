@@ -30,6 +30,13 @@ void UIGiftsPopup::Fill(const Booth& booth, const GirlData& girl) {
         auto& tile =
             booth.Gifts->Add<UIGiftsPopupElement>(Format("gift_{0}", present.id), {}, UIGiftsPopupElement::kSize);
         tile.Init({present, girl.Id, Data<GiftsPopupInfo>().PurchaseCallback}, [this] { Close(); });
+        _tiles.emplace_back(tile);
+    }
+}
+
+void UIGiftsPopup::Refresh() {
+    for (const Ref<UIGiftsPopupElement>& tile : _tiles) {
+        if (tile) tile->Refresh();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "game/home/gifts/gifts_popup_info.h"
 #include "game/ui/ui_base_popup.h"
@@ -9,6 +10,7 @@ namespace keeneye {
 
 class LocalizedText;
 class SimpleButton;
+class UIGiftsPopupElement;
 struct GirlData;
 
 /// Shows the girls of a room, and sells the presents for each. It is opened with a `GiftsPopupInfo`.
@@ -20,6 +22,8 @@ protected:
     void Build() override;
     void OnInit() override;
     bool GuardsTaps() const override { return true; }
+    /// The presents as each profile has them, also one given by a purchase whose answer was lost.
+    void Refresh() override;
 
 private:
     /// The half of the card that belongs to one girl.
@@ -33,6 +37,7 @@ private:
 
     Ref<SimpleButton> _closeButton;
     std::array<Booth, GIRLS_LIMIT> _booths;
+    std::vector<Ref<UIGiftsPopupElement>> _tiles;
 };
 
 }  // namespace keeneye

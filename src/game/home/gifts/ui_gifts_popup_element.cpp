@@ -33,8 +33,14 @@ void UIGiftsPopupElement::Init(UIGiftsPopupElementData data, Action closeCallbac
 void UIGiftsPopupElement::Refresh() {
     const ProfileGirlData* girl = Entry::Content().Profile.FindGirl(_data.GirlId);
     const bool bought = girl && std::ranges::count(girl->Presents, _data.PresentData.id) > 0;
+    // A purchase whose answer was lost has given it all the same, and it goes to the room as an answered one does.
+    if (bought && _wasOffered && !_isSending && _data.OnConfirmCallback) {
+        _data.OnConfirmCallback(_data.GirlId, _data.PresentData.id);
+    }
+    _wasOffered = girl && !bought;
     _bought->SetActive(bought);
-    _button->SetActive(girl && !bought);
+    _button->SetActive(girl && !bought && !_isSending);
+    _sendingState->SetActive(girl && !bought && _isSending);
     _loackedState->SetActive(!girl);
     _icon->Root().Alpha = girl ? 1 : kLockedAlpha;
 }
@@ -50,11 +56,23 @@ void UIGiftsPopupElement::BuyPresent() {
         Entry::UI().Lock(false);
         if (self.IsAlive()) self->OnAnswer(bought);
     };
+    // The server may have given the present all the same, which the profile that the failure brings then shows.
+    const auto onFailed = [self = Ref(this)] {
+        if (self.IsAlive()) {
+            self->_isSending = false;
+            self->Refresh();
+        }
+        kConnectionFailure();
+    };
     Entry::UI().Lock(true);
-    Entry::Server().BuyPresent(_data.GirlId, _data.PresentData.id, onAnswer, kConnectionFailure);
+    _isSending = true;
+    Refresh();
+    Entry::Server().BuyPresent(_data.GirlId, _data.PresentData.id, onAnswer, onFailed);
 }
 
 void UIGiftsPopupElement::OnAnswer(bool bought) {
+    Refresh();  // Still on its way, since the present goes to the room below.
+    _isSending = false;
     Refresh();
     if (!bought) {
         Entry::Tooltips().ShowFloatingTooltip(Entry::Locale().Get("purchase_refused"));

@@ -16,13 +16,14 @@ struct UIGiftsPopupElementData {
     PresentCallback OnConfirmCallback;
 };
 
-/// The tile of one present: for sale, given already, or locked while the player has not met the girl.
+/// The tile of one present: for sale, on its way, given already, or locked while the player has not met the girl.
 class UIGiftsPopupElement final : public Component {
 public:
     static constexpr Vec2 kSize{210, 284};
 
     /// `closeCallback` runs after every answer to a purchase.
     void Init(UIGiftsPopupElementData data, Action closeCallback);
+    /// Shows what the profile holds.
     void Refresh();
 
 protected:
@@ -34,10 +35,12 @@ private:
 
     Ref<Image> _icon;
     Ref<SimpleButton> _button;
-    Ref<Node> _bought, _loackedState;
+    Ref<Node> _bought, _loackedState, _sendingState;
     Ref<LocalizedText> _price;
     UIGiftsPopupElementData _data;
     Action _closeCallback;
+    bool _isSending = false;   ///< The purchase waits for the server's answer.
+    bool _wasOffered = false;  ///< For sale when last shown.
 };
 
 }  // namespace keeneye

@@ -64,6 +64,9 @@ void UIGiftsPopupElement::Build() {
     kit::Icon(*_bought, "icon_check", {}, 44);
     _loackedState = kit::Panel(Root(), "locked", kit::Grey, kFoot, kFootSize).Root();
     kit::Icon(*_loackedState, "lock", {}, 56);
+
+    _sendingState = kit::Panel(Root(), "sending", kit::Yellow, kFoot, kFootSize).Root();
+    kit::Hourglass(*_sendingState, {}, 56);
 }
 
 }  // namespace keeneye

@@ -8,6 +8,7 @@
 #include "game/frame/entry.h"
 #include "game/home/league/league_change_data.h"
 #include "game/home/quests/quest_manager.h"
+#include "game/home/quests/ui_quests_popup.h"
 #include "game/server/server_manager.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/popup_weights.h"
@@ -46,19 +47,36 @@ Routine CheckRewards() {
     const RewardData* quest = FindReward(RewardType::QuestReward);
     if (const int coins = quest ? CoinsOf(*quest) : 0; coins > 0) {
         UIBasePopup* popup = Entry::Popups().ShowPopup(UIpopupType::QUESTS, {}, weight::kRewardClaim);
-        auto* view = dynamic_cast<ITakeRewardView*>(popup);
-        if (view) view->TakeRewardAnimation(coins, [] { TakeRewards(RewardType::QuestReward); });
+        if (auto* view = dynamic_cast<UIQuestsPopup*>(popup)) {
+            view->ClaimDay(coins, [](Action answered, Action failed) {
+                TakeRewards(RewardType::QuestReward, std::move(answered), std::move(failed));
+            });
+        }
         co_await NextFrame();
     }
     if (FindReward(RewardType::LeagueReward)) TakeRewards(RewardType::LeagueReward);
 }
 
-void TakeRewards(RewardType type) {
+void TakeRewards(RewardType type, Action answered, Action failed) {
     Entry::LogFormat(LogErrorType::Debug, "Auto take reward with type {0}", NameOf(type));
-    ClaimRewards(type);
+    ClaimRewards(type, std::move(answered), std::move(failed));
 }
 
-void ClaimRewards(RewardType type) {
+void ClaimRewards(RewardType type, Action answered, Action failed) {
+    // One word for all the claims: the first failure, or else the last answer.
+    struct Outcome {
+        int waiting = 0;
+        Action answered, failed;
+
+        void Answered() {
+            if (--waiting == 0 && answered) std::exchange(answered, nullptr)();
+        }
+        void Failed() {
+            answered = nullptr;
+            if (failed) std::exchange(failed, nullptr)();
+        }
+    };
+    const auto outcome = std::make_shared<Outcome>(Outcome{1, std::move(answered), std::move(failed)});
     for (const RewardData& reward : Entry::Content().Profile.Rewards) {
         if (reward.Type != type) continue;
         const std::shared_ptr<void> share = Entry::DynamicData().Underway.Ask(Format("take_reward {0}", reward.Id));
@@ -66,8 +84,11 @@ void ClaimRewards(RewardType type) {
         for (const RewardPosition& position : reward.Positions) {
             if (position.Type == RewardPositionType::Coins) AdvanceQuests(QuestGoalType::CollectCoins, position.Value);
         }
-        Entry::Server().TakeReward(reward.Id, [share] {}, [share] {});
+        ++outcome->waiting;
+        Entry::Server().TakeReward(
+            reward.Id, [share, outcome] { outcome->Answered(); }, [share, outcome] { outcome->Failed(); });
     }
+    outcome->Answered();
 }
 
 void ShowChangeLeaguePopup() {

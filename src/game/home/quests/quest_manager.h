@@ -5,7 +5,7 @@
 namespace keeneye {
 
 /// Counts progress on the day's quest goals at once, for the views to show, and reports each step to the server,
-/// whose answer has the last word.
+/// whose answer has the last word. A step is kept until the server has answered it, and counted there once.
 class QuestManager {
 public:
     /// Progress is dropped until this has run.

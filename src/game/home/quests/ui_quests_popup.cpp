@@ -8,10 +8,12 @@
 #include "game/frame/entry.h"
 #include "game/home/quests/ui_quest_day_element.h"
 #include "game/home/quests/ui_quest_element.h"
+#include "game/match/answer.h"
 #include "game/match/gameplay_manager.h"
 #include "game/media/sound_manager.h"
 #include "game/ui/buttons.h"
 #include "game/ui/localized_text.h"
+#include "game/ui/ui_inform_popup.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_progress_bar.h"
 #include "game/ui/widgets/time_left.h"
@@ -76,10 +78,14 @@ void UIQuestsPopup::OnDestroy() {
 }
 
 void UIQuestsPopup::TakeRewardAnimation(int realAmount, Action onComplete) {
-    StartRoutine(Claim(realAmount, std::move(onComplete)));
+    StartRoutine(Claim(realAmount, nullptr, std::move(onComplete)));
 }
 
-Routine UIQuestsPopup::Claim(int amount, Action onComplete) {
+void UIQuestsPopup::ClaimDay(int amount, ClaimRequest send) {
+    StartRoutine(Claim(amount, std::move(send), nullptr));
+}
+
+Routine UIQuestsPopup::Claim(int amount, ClaimRequest send, Action onComplete) {
     Entry::UI().Lock(true);
     _animationPlaying = true;
     const Ref<UIQuestDayElement> tile = CurrentTile();
@@ -92,13 +98,28 @@ Routine UIQuestsPopup::Claim(int amount, Action onComplete) {
     tween::Fade(*_coinsTab, 1, kTabFadeIn);
     co_await FlyCoins(amount, tile ? tile->Root() : _scrollRect->Root(), _coinImage,
                       [this](int worth) { SetBalance(_balanceValue + worth); });
-    co_await tween::Fade(*_coinsTab, 0, kTabFadeOut);
 
-    // The reward may be yesterday's, and today's goals are then still to be reached.
-    if (tile) tile->ShowPanel(tile->QuestData().Status);
+    bool claimed = true;
+    if (send) {
+        _sendingSign->SetActive(true);
+        Answer answer;
+        send(answer.Yes(), answer.No());
+        claimed = co_await answer;
+        _sendingSign->SetActive(false);
+    }
+    if (claimed) co_await tween::Fade(*_coinsTab, 0, kTabFadeOut);
+
+    // The reward may be yesterday's, and today's goals are then still to be reached. A day whose coins are still
+    // waiting is not stamped.
+    if (tile) tile->ShowPanel(claimed ? tile->QuestData().Status : QuestStatus::Current);
     _animationPlaying = false;
     _coinsTab->SetActive(false);
-    Entry::UI().Lock(false);
+    Refresh();
+    if (claimed) {
+        Entry::UI().Lock(false);
+    } else {
+        ShowWarning(kConnectionFailure);
+    }
     if (onComplete) onComplete();
 }
 

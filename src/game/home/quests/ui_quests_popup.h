@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "game/ui/ui_base_popup.h"
@@ -20,6 +21,11 @@ public:
     /// Ignored during a claim.
     void OnCancel() override;
     void TakeRewardAnimation(int realAmount, Action onComplete) override;
+    /// Asks the server for the coins of a finished day: `answered` or `failed` is to be called once.
+    using ClaimRequest = std::function<void(Action answered, Action failed)>;
+    /// The same animation, after which the player waits for `send` to be answered. A failure is told, and the balance
+    /// and the day are then as the profile has them.
+    void ClaimDay(int amount, ClaimRequest send);
 
 protected:
     void Build() override;
@@ -29,13 +35,13 @@ protected:
 private:
     void FillCalendar();
     void Play();
-    Routine Claim(int amount, Action onComplete);
+    Routine Claim(int amount, ClaimRequest send, Action onComplete);
     Ref<UIQuestDayElement> CurrentTile() const;
     void SetBalance(int coins);
 
     Ref<SimpleButton> _cancelButton, _playButton;
     Ref<ScrollView> _scrollRect;
-    Ref<Node> _questElementTransform, _coinImage, _coinsTab;
+    Ref<Node> _questElementTransform, _coinImage, _coinsTab, _sendingSign;
     Ref<LocalizedText> _timer, _balance;
     Ref<UIProgressBar> _daysProgress;
     std::vector<Ref<UIQuestDayElement>> _questsDayList;

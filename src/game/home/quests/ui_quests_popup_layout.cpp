@@ -42,6 +42,8 @@ void UIQuestsPopup::Build() {
     _coinsTab->Get<Shape>()->Tint = kit::Violet.Lip;
     _coinsTab->SetActive(false);
     _coinImage = _coinsTab->Find("coin");
+    _sendingSign = kit::Hourglass(*_coinsTab, At(anchor::Right, -34, 0), 52).Root();
+    _sendingSign->SetActive(false);
 
     guide::QuestsPopup(*card.Find("goals"), calendar, *_cancelButton);
 }

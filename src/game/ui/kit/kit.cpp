@@ -93,6 +93,21 @@ Image& Rays(Node& parent, const Place& place, float size, Color tint) {
     return rays;
 }
 
+Image& Hourglass(Node& parent, const Place& place, float size) {
+    constexpr Seconds kTurn = 0.4s, kRunning = 0.6s;
+    Image& glass = Icon(parent, "hourglass", place, size);
+    glass.Root().Name = "sending";
+    Node& node = glass.Root();
+    tween::Sequence(node)
+        .Append(tween::Rotate(node, -180, kTurn).SetEase(Ease::InOutQuad))
+        .AppendInterval(kRunning)
+        .Append(tween::Rotate(node, -360, kTurn).SetEase(Ease::InOutQuad))
+        .AppendInterval(kRunning)
+        .AppendCallback([&node] { node.Rotation = 0; })
+        .SetLoops(kForever);
+    return glass;
+}
+
 LocalizedText& Text(Node& parent, std::string name, const Place& place, Vec2 size, const TextStyle& style,
                     std::string_view key) {
     auto& label = parent.Add<Label>(std::move(name), place, size, style.Format);

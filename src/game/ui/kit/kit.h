@@ -35,6 +35,8 @@ Plate& Panel(Node& parent, std::string name, const Palette& palette, const Place
 Shape& Well(Node& parent, std::string name, const Place& place, Vec2 size);
 /// A slowly turning sunburst behind a prize.
 Image& Rays(Node& parent, const Place& place, float size, Color tint = kGold.WithAlpha(0.5f));
+/// An hourglass that turns over and over, named "sending": what the player asked for is on its way.
+Image& Hourglass(Node& parent, const Place& place, float size);
 
 // Texts and pictures.
 

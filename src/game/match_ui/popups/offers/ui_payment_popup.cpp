@@ -15,6 +15,7 @@
 namespace keeneye {
 
 void UIPaymentPopup::OnInit() {
+    _lockId = ++Entry::DynamicData().FinesOffered;
     const int baseCost = Entry::Content().Balance.MissPenaltyCost;
     const Ref<IRoundDataReadonly> round = Entry::DynamicData().RoundData;
     _penaltyLabel->SetText(std::to_string(CoinsForFines((round ? round->PenaltyUsed() : 0) + 1)));
@@ -30,7 +31,23 @@ void UIPaymentPopup::Pay(int baseCost) {
         Entry::UI().Lock(false);
         if (paid && popup.IsAlive()) popup->OnConfirm();
     };
-    Entry::Server().PayMissPenalty(onAnswer, kConnectionFailure);
+    // The server may have taken the coins all the same. Once the player has read the warning, the profile that the
+    // failure brings decides.
+    const auto settle = [popup = Ref(this)] {
+        if (!popup.IsAlive()) return;
+        popup->_warned = false;
+        popup->Refresh();
+    };
+    const auto onFailed = [popup = Ref(this), settle] {
+        if (popup.IsAlive()) popup->_warned = true;
+        ShowWarning({.onConfirm = settle, .onCancel = settle, .endsTheWait = true});
+    };
+    Entry::Server().PayMissPenalty(_lockId, onAnswer, onFailed);
+}
+
+void UIPaymentPopup::Refresh() {
+    const MatchPayments& paid = Entry::Content().Profile.CurrentMatch;
+    if (!_warned && paid.MatchId == Entry::Server().CurrentMatchId() && paid.HasFine(_lockId)) OnConfirm();
 }
 
 }  // namespace keeneye

@@ -16,12 +16,16 @@ protected:
     void OnInit() override;
     /// It comes up while the player is tapping the pictures, with its buttons over them.
     bool GuardsTaps() const override { return true; }
+    /// Plays on when the profile says that the fine is paid, as it may be after an answer that was lost.
+    void Refresh() override;
 
 private:
     void Pay(int baseCost);
 
     Ref<SimpleButton> _confirmButton, _cancelButton;
     Ref<LocalizedText> _penaltyLabel;
+    int _lockId = 0;
+    bool _warned = false;  ///< The payment has failed, and the player has not yet answered the warning.
 };
 
 /// After too many misses.

@@ -43,6 +43,12 @@ void UIPicture::OpenDifference(int id) {
     difference.WasfoundedAsHint = false;
 }
 
+bool UIPicture::IsHidden(int id) const {
+    const auto difference = _differences.find(id);
+    return difference != _differences.end() && difference->second && !difference->second->WasFounded() &&
+           !difference->second->WasfoundedAsHint;
+}
+
 void UIPicture::HaveHintToOpen(const std::function<void(int)>& callback) const {
     if (const UIDifference* candidate = HintCandidate(); candidate && callback) callback(candidate->ID());
 }

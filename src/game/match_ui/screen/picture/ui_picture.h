@@ -25,6 +25,8 @@ public:
     void OpenDifference(int id);
 
     bool CanOpenHint() const { return HintCandidate() != nullptr; }
+    /// False for a difference that the picture does not have.
+    bool IsHidden(int id) const;
     void HaveHintToOpen(const std::function<void(int)>& callback) const;
     void OpenHint(int id);
     /// Marks the next candidate, unless a marker is still waiting to be followed.

@@ -23,6 +23,7 @@ public:
     bool InProgress() const override { return _inProgress; }
     float Progress() const override;
     bool CanOpenHint() const override;
+    bool IsHidden(int diffID) const override { return _picWithDifferences->IsHidden(diffID); }
     const std::vector<int>& FoundedDifferences() const override { return _foundedDifferences; }
 
     void StartFirstMatchHints() override { StartRoutine(FirstMatchHints()); }

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+#include "backend/local_server.h"
+
+namespace keeneye::backend {
+
+struct Mail;  // backend/storage/store.h
+
+constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
+
+/// Keeps any one caller from filling the disk. A request past a limit is an `HttpError` that changes nothing.
+/// For one thread at a time.
+class Limits {
+public:
+    using Log = std::function<void(const std::string& line)>;
+
+    Limits(const ServerLimits& settings, Log log);
+
+    /// Counts a new account for the caller at `address`.
+    void AdmitNewAccount(const std::string& address, std::int64_t now);
+
+    /// `sentLastDay` is how many mails the player has sent in the 24 hours before `now`.
+    void AdmitMail(int account, const Mail& mail, int sentLastDay, std::int64_t now);
+
+private:
+    /// Says that a limit was reached, at most once a minute for each limit, with the count of refusals meanwhile.
+    class Report {
+    public:
+        void Refused(const Log& log, std::int64_t now, const std::string& line);
+
+    private:
+        std::int64_t _saidAt = 0;
+        int _unsaid = -1;  ///< Refusals since the last line; -1 before the first.
+    };
+
+    /// Each address may make accounts as fast as a bucket of `new_accounts_per_hour` fills in an hour.
+    struct Bucket {
+        double accounts = 0;
+        std::int64_t updated_at = 0;
+    };
+
+    double Refilled(const Bucket& bucket, std::int64_t now) const;
+    void ForgetFullBuckets(std::int64_t now);
+
+    const ServerLimits _settings;
+    const Log _log;
+    std::unordered_map<std::string, Bucket> _buckets;  ///< By the caller's network.
+    std::size_t _forgetAt;
+    Report _accountsReport, _mailCountReport, _mailSizeReport;
+};
+
+/// What the limits count a caller by: its IPv4 address, or its IPv6 address's /64 network, which is what one
+/// household or machine is given. Anything else stays as it is.
+std::string NetworkOf(const std::string& address);
+
+}  // namespace keeneye::backend
