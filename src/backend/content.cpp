@@ -139,9 +139,12 @@ json StaticContent(const json& files, const Rules& rules) {
 
 }  // namespace
 
-std::optional<std::string> Content::ReadPack(const std::string& name) const {
+std::optional<std::string> Content::PackFile(const std::string& name) const {
     const bool isPlainName = name.find('/') == name.npos && name.find('\0') == name.npos;
-    return isPlainName ? ReadFile(packs_dir + "/" + name) : std::nullopt;
+    std::string path = packs_dir + "/" + name;
+    std::error_code error;
+    if (!isPlainName || !std::filesystem::is_regular_file(path, error)) return std::nullopt;
+    return path;
 }
 
 Content LoadContent(const std::string& folder, const std::string& rulesPatch) try {

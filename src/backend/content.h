@@ -16,8 +16,8 @@ struct Content {
     std::string localization;
     std::string packs_dir;
 
-    /// The bytes of a pack, or none when there is no pack of that name.
-    std::optional<std::string> ReadPack(const std::string& name) const;
+    /// The file of a pack, or none when there is no pack of that name.
+    std::optional<std::string> PackFile(const std::string& name) const;
 };
 
 /// Reads and checks the folder, with a JSON merge patch (which may be empty) laid over its rules.

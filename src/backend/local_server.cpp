@@ -71,7 +71,8 @@ class LocalServer::Impl {
 public:
     explicit Impl(const ServerOptions& options)
         : service{options},
-          listener{options.host, options.port, [this](const Request& request) { return service.Handle(request); }} {}
+          listener{options.host, options.port, [this](const Request& request) { return service.Handle(request); },
+                   options.log} {}
 
     Service service;
     HttpListener listener;  // Last, so that it stops before the service goes.

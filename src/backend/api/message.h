@@ -34,6 +34,8 @@ struct Response {
     std::string body;
     std::string content_type = "application/json; charset=utf-8";
     HttpStatus status = HttpStatus::Ok;
+    /// When set, the body is this file's, read as the caller takes it, so that a slow caller holds little memory.
+    std::string file;
 };
 
 /// A request that is answered with an HTTP error and changes nothing.

@@ -122,9 +122,9 @@ Response Service::MainConfig(const Request& request) const {
 }
 
 Response Service::Pack(const std::string& name) const {
-    auto bytes = _content.ReadPack(name);
-    if (!bytes) throw HttpError{HttpStatus::NotFound, "No such pack"};
-    return {std::move(*bytes), "application/zip"};
+    auto file = _content.PackFile(name);
+    if (!file) throw HttpError{HttpStatus::NotFound, "No such pack"};
+    return {.content_type = "application/zip", .file = std::move(*file)};
 }
 
 Response Service::SignIn(const Request& request) {
