@@ -20,6 +20,8 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include "backend/limit_report.h"
+
 namespace keeneye::backend {
 namespace {
 
@@ -35,7 +37,6 @@ constexpr std::size_t kMaxBytesAfterHead = 2 * kMaxBodyBytes;
 /// away before it is read.
 constexpr auto kLinger = std::chrono::milliseconds{200};
 constexpr std::size_t kMaxLingerBytes = 1 << 20;
-constexpr auto kReportEvery = std::chrono::minutes{1};
 constexpr auto kFreeThreadLife = std::chrono::seconds{10};
 
 /// What a file is read in, as its caller takes it.
@@ -92,7 +93,7 @@ private:
     std::function<void()> _onIdle;
 };
 
-/// Tells of a limit that was reached at most once a minute, with how often it was reached in between.
+/// One report for each limit the listener keeps, by the log it tells.
 class LimitReports {
 public:
     enum Limit { Connections, Deadline, Headers, Limits };
@@ -100,28 +101,12 @@ public:
     explicit LimitReports(HttpListener::Log log) : _log{std::move(log)} {}
 
     void Reached(Limit limit, std::string_view what) {
-        if (!_log) return;
-        const std::scoped_lock lock{_mutex};
-        Report& report = _reports.at(limit);
-        const auto now = Clock::now();
-        if (report.told && now - *report.told < kReportEvery) {
-            ++report.untold;
-            return;
-        }
-        _log(report.untold == 0 ? std::string{what}
-                                : fmt::format("{} ({} more times in the minute before)", what, report.untold));
-        report = {.told = now};
+        _reports.at(limit).Reached(_log, Clock::now().time_since_epoch(), what);
     }
 
 private:
-    struct Report {
-        std::optional<Clock::time_point> told;
-        std::size_t untold = 0;
-    };
-
     const HttpListener::Log _log;
-    std::mutex _mutex;
-    std::array<Report, Limits> _reports{};
+    std::array<LimitReport, Limits> _reports;
 };
 
 struct Connection {

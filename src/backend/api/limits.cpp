@@ -13,7 +13,6 @@ namespace keeneye::backend {
 namespace {
 
 constexpr std::int64_t kSecondsPerHour = 60 * 60;
-constexpr std::int64_t kReportPause = 60;
 constexpr std::size_t kBucketsBeforeForgetting = 1024;
 constexpr std::size_t kKeptBytesOfNetwork = 8;
 
@@ -28,7 +27,7 @@ void Limits::AdmitNewAccount(const std::string& address, std::int64_t now) {
     const bool isKnown = found != _buckets.end();
     const double accounts = isKnown ? Refilled(found->second, now) : _settings.new_accounts_per_hour;
     if (accounts < 1) {
-        _accountsReport.Refused(_log, now,
+        _accountsReport.Reached(_log, LimitReport::Seconds(now),
                                 fmt::format("Refused a new account from {}: one address may make {} an hour.", network,
                                             _settings.new_accounts_per_hour));
         throw HttpError{HttpStatus::TooManyRequests, "Too many new accounts from this address; try again later"};
@@ -40,13 +39,13 @@ void Limits::AdmitNewAccount(const std::string& address, std::int64_t now) {
 void Limits::AdmitMail(int account, const Mail& mail, int sentLastDay, std::int64_t now) {
     const std::size_t bytes = mail.subject.size() + mail.body.size();
     if (bytes > static_cast<std::size_t>(_settings.mail_bytes)) {
-        _mailSizeReport.Refused(_log, now,
+        _mailSizeReport.Reached(_log, LimitReport::Seconds(now),
                                 fmt::format("Refused a mail of {} bytes from account {}: {} bytes is the most.", bytes,
                                             account, _settings.mail_bytes));
         throw HttpError{HttpStatus::TooLarge, fmt::format("A mail may hold at most {} bytes", _settings.mail_bytes)};
     }
     if (sentLastDay >= _settings.mails_per_day) {
-        _mailCountReport.Refused(_log, now,
+        _mailCountReport.Reached(_log, LimitReport::Seconds(now),
                                  fmt::format("Refused a mail from account {}: one player may send {} a day.", account,
                                              _settings.mails_per_day));
         throw HttpError{HttpStatus::TooManyRequests,
@@ -66,17 +65,6 @@ void Limits::ForgetFullBuckets(std::int64_t now) {
     std::erase_if(_buckets,
                   [&](const auto& entry) { return Refilled(entry.second, now) >= _settings.new_accounts_per_hour; });
     _forgetAt = std::max(kBucketsBeforeForgetting, 2 * _buckets.size());
-}
-
-void Limits::Report::Refused(const Log& log, std::int64_t now, const std::string& line) {
-    if (_unsaid >= 0 && now - _saidAt < kReportPause) {
-        ++_unsaid;
-        return;
-    }
-    if (log)
-        log(_unsaid > 0 ? fmt::format("{} And {} more of this kind since the last such line.", line, _unsaid) : line);
-    _saidAt = now;
-    _unsaid = 0;
 }
 
 std::string NetworkOf(const std::string& address) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "backend/limit_report.h"
 #include "backend/local_server.h"
 
 namespace keeneye::backend {
@@ -28,16 +29,6 @@ public:
     void AdmitMail(int account, const Mail& mail, int sentLastDay, std::int64_t now);
 
 private:
-    /// Says that a limit was reached, at most once a minute for each limit, with the count of refusals meanwhile.
-    class Report {
-    public:
-        void Refused(const Log& log, std::int64_t now, const std::string& line);
-
-    private:
-        std::int64_t _saidAt = 0;
-        int _unsaid = -1;  ///< Refusals since the last line; -1 before the first.
-    };
-
     /// Each address may make accounts as fast as a bucket of `new_accounts_per_hour` fills in an hour.
     struct Bucket {
         double accounts = 0;
@@ -51,7 +42,7 @@ private:
     const Log _log;
     std::unordered_map<std::string, Bucket> _buckets;  ///< By the caller's network.
     std::size_t _forgetAt;
-    Report _accountsReport, _mailCountReport, _mailSizeReport;
+    LimitReport _accountsReport, _mailCountReport, _mailSizeReport;
 };
 
 /// What the limits count a caller by: its IPv4 address, or its IPv6 address's /64 network, which is what one
