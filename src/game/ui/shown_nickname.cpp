@@ -1,5 +1,7 @@
 #include "game/ui/shown_nickname.h"
 
+#include <algorithm>
+
 #include "engine/core/unicode.h"
 #include "game/frame/entry.h"
 #include "game/frame/localization_manager.h"
@@ -13,7 +15,9 @@ std::string ShownNickname(std::string_view nickname, std::string_view keyWhenNon
 
 std::string ShownRivalNickname(std::string_view nickname) {
     std::string shown = unicode::WithoutDirectionControls(nickname);
-    return unicode::IsBlank(shown) ? ShownNickname("", "nickname") : shown;
+    // A name of spaces, joiners and the like would leave the card blank.
+    const bool blank = std::ranges::none_of(unicode::Decode(shown), unicode::IsDrawn);
+    return blank ? ShownNickname("", "nickname") : shown;
 }
 
 }  // namespace keeneye
