@@ -105,6 +105,21 @@ TEST_F(Text, EachScriptIsShapedInTheTypefaceThatCoversIt) {
     for (const auto& [script, text, glyphs] : cases) EXPECT_EQ(GlyphRun(label, text), glyphs) << script;
 }
 
+TEST_F(Text, ANameSetInALineTurnsNothingAroundItNorItself) {
+    auto& label = root.Add<Label>("label");
+    const auto leftToRight = [&](std::string text) {
+        label.Text = std::move(text);
+        std::u32string shown;
+        for (const TextLayout::Glyph& glyph : label.Layout().Glyphs)
+            shown += label.Layout().Characters[glyph.Character].Code;
+        std::erase_if(shown, unicode::IsInvisible);
+        return unicode::Encode(shown);
+    };
+    EXPECT_EQ(leftToRight("Winner: " + unicode::Isolated("\u202Eevil") + "!"), "Winner: evil!");
+    EXPECT_EQ(leftToRight(unicode::Isolated("דן") + " 7"), "ןד 7") << "the number is not the name's";
+    EXPECT_EQ(leftToRight("\u202Eevil"), "live") << "text of the game's own obeys its controls";
+}
+
 TEST_F(Text, GlyphsAreMadeOnceForEachTypefaceAndSize) {
     Font& font = engine.Font(FontWeight::Black);
     auto& label = root.Add<Label>("label");
