@@ -1,5 +1,6 @@
 #include "engine/core/unicode.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <unicode/brkiter.h>
@@ -66,6 +67,11 @@ std::string Truncate(std::string_view text, int units) {
 std::vector<std::size_t> CharacterBounds(std::u32string_view characters) {
     std::vector<std::size_t> bounds{0};
     if (characters.empty()) return bounds;
+    // Below the combining marks, each character but a carriage return stands alone, as most text does.
+    if (std::ranges::all_of(characters, [](char32_t character) { return character < 0x300 && character != U'\r'; })) {
+        for (std::size_t i = 1; i <= characters.size(); ++i) bounds.push_back(i);
+        return bounds;
+    }
     icu::UnicodeString wide;
     std::vector<std::size_t> indexAt;  // The character that each UTF-16 unit belongs to.
     for (std::size_t i = 0; i < characters.size(); ++i) {
