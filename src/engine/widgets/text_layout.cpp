@@ -165,17 +165,14 @@ void CutShort(Characters& characters, float maxWidth, float ellipsis) {
 /// Puts the glyphs of a line in their places from `pen` on, from left to right, and the characters where their
 /// glyphs are. `em` turns ems into the box's units.
 void PlaceLine(const Line& line, const std::vector<Run>& runs, float em, Vec2 pen, TextLayout& layout) {
-    struct Piece {
-        const Run* From;
-        std::vector<const Font::Shaped*> Glyphs;
-    };
-    std::vector<Piece> pieces;
+    // The part of each run that falls on the line.
+    std::vector<std::vector<const Font::Shaped*>> pieces;
     std::vector<std::uint8_t> pieceLevels;
     for (const Run& run : runs) {
         if (run.End <= line.begin || run.Begin >= line.end) continue;
-        Piece piece{&run, {}};
+        std::vector<const Font::Shaped*> piece;
         for (const Font::Shaped& glyph : run.Glyphs) {
-            if (glyph.Glyph.cluster >= line.begin && glyph.Glyph.cluster < line.end) piece.Glyphs.push_back(&glyph);
+            if (glyph.Glyph.cluster >= line.begin && glyph.Glyph.cluster < line.end) piece.push_back(&glyph);
         }
         pieces.push_back(std::move(piece));
         pieceLevels.push_back(run.Level);
@@ -185,7 +182,7 @@ void PlaceLine(const Line& line, const std::vector<Run>& runs, float em, Vec2 pe
     std::vector<char> placed(line.end - line.begin, 0);
     const float start = pen.x;
     for (const int p : unicode::VisualOrder(pieceLevels)) {
-        for (const Font::Shaped* shaped : pieces[p].Glyphs) {
+        for (const Font::Shaped* shaped : pieces[p]) {
             const platform::ShapedGlyph& glyph = shaped->Glyph;
             layout.Glyphs.push_back(
                 {shaped->Face, glyph.id, static_cast<int>(glyph.cluster), pen + Vec2(glyph.x, glyph.y) * em});
