@@ -17,7 +17,7 @@ Vec2 Label::PreferredSize() const {
 
 const TextLayout& Label::LayoutIn(Vec2 box) {
     if (box != _layoutBox || Format != _layoutFormat || Text != _layoutText) {
-        _layout = TextLayout::Make(Engine::Current().Font(Format.Weight), Text, Format, box);
+        _layout = TextLayout::Make(Engine::Current().Font(Format.Weight), Text, Format, box, &_shaping);
         _layoutText = Text;
         _layoutFormat = Format;
         _layoutBox = box;

@@ -214,8 +214,19 @@ void PlaceLine(const Line& line, const std::vector<Run>& runs, float em, Vec2 pe
 
 }  // namespace
 
-TextLayout TextLayout::Make(Font& font, std::string_view text, const TextFormat& format, Vec2 box) {
-    TextLayout layout{.Characters = Read(text, format.RichText), .FontSize = format.Size};
+struct TextLayout::Shaping {
+    std::string Text;
+    bool RichText;
+    float Spacing;
+    const Font* By;
+    std::vector<Character> Characters;
+    std::vector<std::uint8_t> Levels;
+    std::vector<Run> Runs;
+};
+
+TextLayout TextLayout::Make(Font& font, std::string_view text, const TextFormat& format, Vec2 box,
+                            std::shared_ptr<const Shaping>* kept) {
+    TextLayout layout{.FontSize = format.Size};
     auto& characters = layout.Characters;
     // Only text with a right-to-left letter or a control of direction in it needs levels: all else runs from left to
     // right.
@@ -227,9 +238,23 @@ TextLayout TextLayout::Make(Font& font, std::string_view text, const TextFormat&
         });
         return steered ? unicode::BidiLevels(CodesOf(characters)) : std::vector<std::uint8_t>{};
     };
-    std::vector<std::uint8_t> levels = levelsOf();
     const float spacing = format.Spacing / 100;
-    std::vector<Run> runs = ShapeRuns(font, characters, levels, spacing);
+    std::shared_ptr<const Shaping> shaping = kept ? *kept : nullptr;
+    if (!shaping || shaping->Text != text || shaping->RichText != format.RichText || shaping->Spacing != spacing ||
+        shaping->By != &font) {
+        auto made = std::make_shared<Shaping>(Shaping{std::string(text), format.RichText, spacing, &font});
+        characters = Read(text, format.RichText);
+        made->Levels = levelsOf();
+        made->Runs = ShapeRuns(font, characters, made->Levels, spacing);
+        made->Characters = characters;
+        shaping = made;
+        if (kept) *kept = shaping;
+    } else {
+        characters = shaping->Characters;
+    }
+    std::vector<std::uint8_t> levels = shaping->Levels;
+    const std::vector<Run>* runs = &shaping->Runs;
+    std::vector<Run> cutRuns;
 
     constexpr float kSlack = 0.5f;  // For a box that was sized from this very text.
     const Vec2 limit{box.x > 0 ? box.x + kSlack : kUnlimited, box.y > 0 ? box.y + kSlack : kUnlimited};
@@ -255,7 +280,8 @@ TextLayout TextLayout::Make(Font& font, std::string_view text, const TextFormat&
             characters = whole;
             CutShort(characters, room, ellipsis);
             levels = levelsOf();
-            runs = ShapeRuns(font, characters, levels, spacing);
+            cutRuns = ShapeRuns(font, characters, levels, spacing);
+            runs = &cutRuns;
             setLines(true);
             if (layout.Extent.x <= limit.x) break;
             room -= (layout.Extent.x - limit.x) / layout.FontSize;
@@ -268,7 +294,7 @@ TextLayout TextLayout::Make(Font& font, std::string_view text, const TextFormat&
     Vec2 pen{0, top - em * (1 + kCapitalHeight) / 2};
     for (const Line& line : lines) {
         pen.x = (box.x - line.width * em) * format.Align.x;
-        PlaceLine(line, runs, em, pen, layout);
+        PlaceLine(line, *runs, em, pen, layout);
         pen.y -= em * kLineHeight;
     }
     return layout;

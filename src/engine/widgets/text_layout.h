@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,8 +48,14 @@ struct TextLayout {
         Vec2 Pen{0};        ///< Where it is drawn, on the baseline from the bottom left of the box.
     };
 
-    /// A side of `box` that is 0 sets no limit.
-    static TextLayout Make(Font& font, std::string_view text, const TextFormat& format, Vec2 box);
+    /// A text as it was shaped. A layout of the same text in another box or at another size starts from it, so that
+    /// only a change of the text, the typeface or the spacing shapes it again.
+    struct Shaping;
+
+    /// A side of `box` that is 0 sets no limit. With `kept`, the shaping in it is used if it still fits the text,
+    /// and replaced if it does not.
+    static TextLayout Make(Font& font, std::string_view text, const TextFormat& format, Vec2 box,
+                           std::shared_ptr<const Shaping>* kept = nullptr);
 
     std::vector<Character> Characters;
     /// From left to right along each line.
