@@ -4,7 +4,7 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
 
-pkg_check_modules(Desktop REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf freetype2 libwebp vorbisfile libsodium)
+pkg_check_modules(Desktop REQUIRED IMPORTED_TARGET sdl2 SDL2_image freetype2 harfbuzz libwebp vorbisfile libsodium)
 # Opened only when first used, or on a thread of their own, so only their headers are needed to build.
 pkg_check_modules(LateDesktop REQUIRED libsecret-1 libnotify libcurl)
 pkg_check_modules(Packs REQUIRED IMPORTED_TARGET libzip libxxhash)

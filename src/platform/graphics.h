@@ -58,12 +58,20 @@ struct DrawList {
     std::vector<Batch> batches;
 };
 
-/// The picture of one character, white unless it has colours of its own.
+/// The picture of one glyph, white unless it has colours of its own.
 struct GlyphBitmap {
     Bitmap bitmap;
     int left = 0;          ///< From the pen to the bitmap's left edge, in pixels.
     int top = 0;           ///< From the baseline up to the bitmap's top edge, in pixels.
-    bool colored = false;  ///< In the character's own colours, which no ink tints.
+    bool colored = false;  ///< In the glyph's own colours, which no ink tints.
+};
+
+/// A glyph that shaping chose, and where it goes. Lengths are in ems, x to the right and y up.
+struct ShapedGlyph {
+    std::uint32_t id = 0;       ///< The typeface's own number for it; 0 is the typeface's sign for a missing one.
+    std::uint32_t cluster = 0;  ///< The index in the text of the first character that it stands for.
+    float advance = 0;          ///< How far the pen moves after it.
+    float x = 0, y = 0;         ///< From the pen to where the glyph is drawn.
 };
 
 /// A typeface. Metrics are unhinted and in ems, so a layout is the same at every size.
@@ -72,10 +80,12 @@ public:
     virtual ~FontFace() = default;
 
     virtual bool HasGlyph(char32_t character) = 0;
-    virtual float Advance(char32_t character) = 0;
-    virtual float Kerning(char32_t previous, char32_t character) = 0;
-    /// With `outline` above 0, the solid shape of the character grown by that many pixels.
-    virtual GlyphBitmap Rasterize(char32_t character, int pixelsPerEm, int outline) = 0;
+    /// The glyphs for `text[begin, end)`, which runs in one direction, in the order they are shown from left to right.
+    /// The rest of the text is read for context only, as a letter joins to its neighbours.
+    virtual std::vector<ShapedGlyph> Shape(std::u32string_view text, std::size_t begin, std::size_t end,
+                                           bool rightToLeft) = 0;
+    /// With `outline` above 0, the solid shape of the glyph grown by that many pixels.
+    virtual GlyphBitmap Rasterize(std::uint32_t glyph, int pixelsPerEm, int outline) = 0;
 };
 
 /// Decodes pictures and fonts, and draws frames.

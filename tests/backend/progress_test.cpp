@@ -175,6 +175,8 @@ TEST_F(Progress, OnlyTheFirstFourArePromotedAndATieGoesToTheRival) {
 
 TEST_F(Progress, SmallFactsAreKeptAndAResetKeepsOnlyWhoThePlayerIs) {
     game.Do("profile_update", R"({"icon":"icon_element_21","nickname":null})");
+    // Controls of direction would turn the name, or the text around it, wherever it is shown.
+    EXPECT_EQ(game.Do("profile_update", R"({"nickname":"\u202Eevil \u2067x\u2069\u202A"})")["nickname"], "evil x");
     game.Do("profile_update", R"({"icon":null,"nickname":"Зоя'); --"})");
     EXPECT_TRUE(game.Refused("profile_update", R"({"icon":"icon_element_22","nickname":"Zoe"})"));
     EXPECT_TRUE(game.Refused("profile_update", R"({"icon":null,"nickname":"two\nlines"})"));

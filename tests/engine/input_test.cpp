@@ -126,6 +126,20 @@ TEST_F(Pointer, AFieldEditsByCharacterWithinItsLimitAndHoldsTheKeyboard) {
     Press(Key::Home);
     Step();
     EXPECT_GE(caretX(), layout.Characters[0].Pen.x + layout.Characters[0].Advance - 0.01f);
+
+    // The caret steps over an emoji sequence and a letter with its mark, and a key takes each away whole. Controls of
+    // direction are not taken, as they would turn what is typed after them.
+    field.CharacterLimit = 40;
+    field.SetText({});
+    Type("a👩‍👩‍👧‍👦é‮🇺🇦");
+    EXPECT_EQ(field.Text(), "a👩‍👩‍👧‍👦é🇺🇦");
+    Press(Key::Backspace);
+    EXPECT_EQ(field.Text(), "a👩‍👩‍👧‍👦é");
+    Press(Key::Left);
+    Press(Key::Backspace);
+    EXPECT_EQ(field.Text(), "aé");
+    Press(Key::Delete);
+    EXPECT_EQ(field.Text(), "a");
 }
 
 TEST_F(Pointer, ADropdownOffersItsOptionsOnScreenAndGoesWithItsOwner) {

@@ -66,50 +66,103 @@ TEST_F(Text, TagsAreReadOnlyInRichText) {
     EXPECT_EQ(characters[2].Ink, std::nullopt);
 }
 
-/// The characters as they stand in the layout, and the order in which they are shown from left to right.
-struct Shown {
-    std::u32string Codes;
-    std::vector<int> LeftToRight;
-};
-
-Shown Show(Label& label, std::string text) {
+/// The glyphs of a label's text from left to right, each as its number in its typeface and the index of the first
+/// character that it stands for: "id@cluster", with a space between.
+std::string GlyphRun(Label& label, std::string text) {
     label.Text = std::move(text);
-    Shown shown;
-    const auto& characters = label.Layout().Characters;
-    for (const auto& character : characters) shown.Codes += character.Code;
-    shown.LeftToRight.resize(characters.size());
-    std::iota(shown.LeftToRight.begin(), shown.LeftToRight.end(), 0);
-    std::ranges::sort(shown.LeftToRight, {}, [&](int i) { return characters[i].Pen.x; });
-    return shown;
+    std::string run;
+    for (const TextLayout::Glyph& glyph : label.Layout().Glyphs)
+        run += (run.empty() ? "" : " ") + std::to_string(glyph.Id) + "@" + std::to_string(glyph.Character);
+    return run;
 }
 
-TEST_F(Text, OtherScriptsAndEmojiComeFromTheFallbacksAndRunInTheirOwnDirection) {
+TEST_F(Text, EachScriptIsShapedInTheTypefaceThatCoversIt) {
+    // As an outside shaper gives them for the same typefaces: Nunito for Latin, spaces, brackets and digits, and
+    // Debian's Noto and WenQuanYi for the rest. Right-to-left runs come reversed, with their brackets mirrored.
+    struct Case {
+        const char* script;
+        const char* text;
+        const char* glyphs;
+    };
+    const Case cases[] = {
+        {"a conjunct, a virama and a vowel sign after its consonant", "प्रियंका", "607@0 274@0 51@4 6@4 25@6 66@6"},
+        {"marks stacked on one another", "ผู้ยิ่งใหญ่", "78@0 103@0 47@0 136@3 92@3 44@3 58@6 89@7 19@8 137@9 42@9"},
+        {"letters joined, read from the right", "ليلى حسن", "832@7 1079@6 417@5 855@4 717@2 1492@1 667@0"},
+        {"a lam and an alef as one", "سلام", "769@3 705@1 1077@0"},
+        {"Hebrew inside a Latin line", "Dan (דן) 7", "39@0 242@1 363@2 855@3 885@4 24@6 16@5 886@7 855@8 791@9"},
+        {"a Hebrew line, its brackets turned", "(דן) 7", "791@5 855@4 885@3 24@2 16@1 886@0"},
+        {"a family joined with joiners", "👩‍👩‍👧‍👦", "2356@0"},
+        {"a skin tone", "👍🏽", "2051@0"},
+        {"a flag", "🇺🇦", "1754@0"},
+        {"an emoji and its selector", "Ada 🦊️", "1@0 280@1 242@2 855@3 1205@4 3@4"},
+        {"a combining accent, composed", "Ae\u0301", "1@0 289@1"},
+        {"a kerned pair", "AV", "1@0 217@1"},
+        {"Chinese, Korean and Japanese", "王小明 김민준 さくら",
+         "11578@0 5566@1 8125@2 855@3 23475@4 26991@5 30323@6 855@7 1492@8 "
+         "1486@9 1544@10"},
+    };
+    auto& label = root.Add<Label>("label");
+    for (const auto& [script, text, glyphs] : cases) EXPECT_EQ(GlyphRun(label, text), glyphs) << script;
+}
+
+TEST_F(Text, ANameSetInALineTurnsNothingAroundItNorItself) {
+    auto& label = root.Add<Label>("label");
+    const auto leftToRight = [&](std::string text) {
+        label.Text = std::move(text);
+        std::u32string shown;
+        for (const TextLayout::Glyph& glyph : label.Layout().Glyphs)
+            shown += label.Layout().Characters[glyph.Character].Code;
+        std::erase_if(shown, unicode::IsInvisible);
+        return unicode::Encode(shown);
+    };
+    EXPECT_EQ(leftToRight("Winner: " + unicode::Isolated("\u202Eevil") + "!"), "Winner: evil!");
+    EXPECT_EQ(leftToRight(unicode::Isolated("דן") + " 7"), "ןד 7") << "the number is not the name's";
+    EXPECT_EQ(leftToRight("\u202Eevil"), "live") << "text of the game's own obeys its controls";
+}
+
+TEST_F(Text, GlyphsAreMadeOnceForEachTypefaceAndSize) {
     Font& font = engine.Font(FontWeight::Black);
     auto& label = root.Add<Label>("label");
+    label.Text = "Ada 🦊 שלום";
+    const auto& glyphs = label.Layout().Glyphs;
+    ASSERT_EQ(glyphs.size(), 10);
+    const TextLayout::Glyph &a = glyphs[0], &fox = glyphs[4], &shin = glyphs[9];
+    EXPECT_NE(a.Face, fox.Face);
+    EXPECT_NE(a.Face, shin.Face);
+    EXPECT_TRUE(font.Find(fox.Face, fox.Id, 40, 0).Colored);
+    EXPECT_FALSE(font.Find(fox.Face, fox.Id, 40, 4).Colored);
+    EXPECT_FALSE(font.Find(a.Face, a.Id, 40, 0).Colored);
+    // The same number in two typefaces is two glyphs.
+    EXPECT_TRUE(font.Prepare(shin.Face, a.Id, 40, 0));
+    EXPECT_FALSE(font.Prepare(a.Face, a.Id, 40, 0));
+    EXPECT_TRUE(font.Prepare(a.Face, a.Id, 56, 0));
+}
 
-    // A Hebrew word inside a Latin line reads from right to left, and the line around it from left to right. A number
-    // after it counts as part of it.
-    EXPECT_THAT(Show(label, "Dan שלום 7").LeftToRight, ElementsAre(0, 1, 2, 3, 9, 8, 7, 6, 5, 4));
-    // A Hebrew line starts at the right, and its brackets face the other way.
-    const Shown hebrew = Show(label, "(דן) 7");
-    EXPECT_THAT(hebrew.LeftToRight, ElementsAre(5, 4, 3, 2, 1, 0));
-    EXPECT_EQ(hebrew.Codes.front(), U')');
-    // Arabic letters are joined: an initial seen, the lam-alef that follows it, and a meem that stands alone.
-    const Shown arabic = Show(label, "سلام");
-    EXPECT_EQ(arabic.Codes, U"\uFEB3\uFEFC\uFEE1");
-    EXPECT_THAT(arabic.LeftToRight, ElementsAre(2, 1, 0));
-    // An emoji joined with invisible characters takes no room for them.
-    const Shown emoji = Show(label, "Ada \U0001F98A\uFE0F");
-    EXPECT_EQ(label.Layout().Characters.back().Advance, 0);
-
-    for (const char32_t code : hebrew.Codes + arabic.Codes + U"\U0001F98A") {
-        if (code == U' ') continue;
-        EXPECT_TRUE(font.HasGlyph(code)) << int(code);
-        EXPECT_TRUE(font.Find(code, 40, 0).Page) << int(code);
+TEST_F(Text, NoInputLeavesItsBoxOrGoesWithoutAMark) {
+    // What no typeface has, an unknown sequence, a broken character and a lone joiner.
+    auto& label = root.Add<Label>("label", {}, {240, 60}, TextFormat{.Size = 42, .Ellipsis = true});
+    for (const char* text :
+         {"\U000E0100\U0010FFFD", "🦊\u200D🌸\u200D🦊", "a\xED\xA0\x80z", "\u200D", "\u0301",
+          "Ada שלום ليلى प्रियंका 王小明 ผู้ยิ่ง 👩‍👩‍👧‍👦"}) {
+        SCOPED_TRACE(text);
+        label.Text = text;
+        const TextLayout& layout = label.Layout();
+        EXPECT_FALSE(layout.Overflows);
+        EXPECT_LE(layout.Extent.x, 240.5);
+        for (const TextLayout::Glyph& glyph : layout.Glyphs) {
+            EXPECT_LT(glyph.Character, std::ssize(layout.Characters));
+            EXPECT_GE(glyph.Pen.x, -1);
+            EXPECT_LE(glyph.Pen.x, 241);
+        }
+        engine.Paint(LatePictures::LeaveOut);
     }
-    EXPECT_TRUE(font.Find(U'\U0001F98A', 40, 0).Colored);
-    EXPECT_FALSE(font.Find(U'\U0001F98A', 40, 4).Colored);
-    EXPECT_FALSE(font.Find(U'D', 40, 0).Colored);
+    // An unknown sequence falls apart into the emoji that the typeface has.
+    label.Text = "🦊\u200D🌸";
+    EXPECT_EQ(std::ranges::count_if(label.Layout().Glyphs,
+                                    [&](const TextLayout::Glyph& glyph) {
+                                        return engine.Font(FontWeight::Black).Find(glyph.Face, glyph.Id, 40, 0).Colored;
+                                    }),
+              2);
 }
 
 TEST_F(Text, AFallbackThatIsMissingIsPassedOver) {
@@ -121,7 +174,7 @@ TEST_F(Text, AFallbackThatIsMissingIsPassedOver) {
     // What no typeface has still takes room, and is drawn as the font's own sign for a missing character.
     const TextLayout layout = TextLayout::Make(font, "\U0001F98A", {}, {});
     EXPECT_GT(layout.Extent.x, 0);
-    font.Find(U'\U0001F98A', 40, 0);
+    for (const TextLayout::Glyph& glyph : layout.Glyphs) font.Find(glyph.Face, glyph.Id, 40, 0);
 }
 
 TEST_F(Text, ANameThatCannotFitEndsInAnEllipsis) {
@@ -136,6 +189,14 @@ TEST_F(Text, ANameThatCannotFitEndsInAnEllipsis) {
     EXPECT_LE(cut.Extent.x, 192.5);
     EXPECT_EQ(cut.Characters.back().Code, U'…');
     EXPECT_GT(cut.Characters.size(), 4);
+
+    // A cut never splits what is drawn as one: here a family of seven characters.
+    std::string families;
+    for (int i = 0; i < 20; ++i) families += "👩‍👩‍👧‍👦";
+    label.Text = families;
+    ASSERT_EQ(label.Layout().Characters.back().Code, U'…');
+    EXPECT_EQ((label.Layout().Characters.size() - 1) % 7, 0);
+    EXPECT_LE(label.Layout().Extent.x, 192.5);
 
     label.Text = "שלום עולם " + name;
     EXPECT_FALSE(label.Layout().Overflows);

@@ -132,7 +132,12 @@ TEST(Pictures, AreReadPremultipliedAndRefusedWhenDamagedOrHuge) {
     }
 }
 
-TEST(Fonts, MeasureKernAndOutlineWithoutAWindow) {
+/// The glyphs of a text shaped from left to right.
+std::vector<ShapedGlyph> Shaped(FontFace& font, std::u32string_view text) {
+    return font.Shape(text, 0, text.size(), false);
+}
+
+TEST(Fonts, ShapeKernAndOutlineWithoutAWindow) {
     SdlGraphics graphics;
     EXPECT_FALSE(graphics.OpenFont(""));
     EXPECT_FALSE(graphics.OpenFont("not a font"));
@@ -141,24 +146,36 @@ TEST(Fonts, MeasureKernAndOutlineWithoutAWindow) {
 
     EXPECT_TRUE(font->HasGlyph(U'Ж'));
     EXPECT_FALSE(font->HasGlyph(U'漢'));
-    EXPECT_GT(font->Advance('W'), 2 * font->Advance('i'));
-    EXPECT_LT(font->Kerning('A', 'V'), -0.02f);
-    EXPECT_NEAR(font->Kerning('H', 'H'), 0, 0.002f);
-    EXPECT_NEAR(font->Kerning('j', 'l'), 0, 0.02f) << "an overhang is not kerning";
-    EXPECT_TRUE(font->Rasterize(' ', 64, 4).bitmap.pixels.empty());
+    const auto width = [&](std::u32string_view text) {
+        float sum = 0;
+        for (const ShapedGlyph& glyph : Shaped(*font, text)) sum += glyph.advance;
+        return sum;
+    };
+    EXPECT_GT(width(U"W"), 2 * width(U"i"));
+    EXPECT_LT(width(U"AV"), width(U"A") + width(U"V") - 0.02f) << "kerned";
+    EXPECT_NEAR(width(U"HH"), 2 * width(U"H"), 0.002f);
+    // Only the run is shaped, the text around it read for context, and each glyph tells the character it stands for.
+    const std::vector<ShapedGlyph> middle = font->Shape(U"xHiy", 1, 3, false);
+    ASSERT_EQ(middle.size(), 2);
+    EXPECT_EQ(middle[0].cluster, 1);
+    EXPECT_EQ(middle[1].cluster, 2);
+    EXPECT_EQ(Shaped(*font, U"漢").at(0).id, 0) << "the font's own sign for what it lacks";
 
-    const GlyphBitmap capital = font->Rasterize('H', 100, 0);
+    const std::uint32_t space = Shaped(*font, U" ").at(0).id, h = Shaped(*font, U"H").at(0).id;
+    EXPECT_TRUE(font->Rasterize(space, 64, 4).bitmap.pixels.empty());
+    const GlyphBitmap capital = font->Rasterize(h, 100, 0);
     EXPECT_NEAR(capital.top, capital.bitmap.height, 2) << "stands on the baseline";
-    EXPECT_NEAR(2 * capital.left + capital.bitmap.width, 100 * font->Advance('H'), 2) << "in the middle of its advance";
+    EXPECT_NEAR(2 * capital.left + capital.bitmap.width, 100 * width(U"H"), 2) << "in the middle of its advance";
 
     for (const char32_t character : {U'H', U'j', U'Ё', U'Ǻ', U'.'}) {
-        const GlyphBitmap plain = font->Rasterize(character, 100, 0), grown = font->Rasterize(character, 100, 6);
+        const std::uint32_t glyph = Shaped(*font, std::u32string(1, character)).at(0).id;
+        const GlyphBitmap plain = font->Rasterize(glyph, 100, 0), grown = font->Rasterize(glyph, 100, 6);
         EXPECT_NEAR(grown.left, plain.left - 6, 1);
         EXPECT_NEAR(grown.top, plain.top + 6, 1);
         EXPECT_NEAR(grown.bitmap.width, plain.bitmap.width + 12, 1);
         EXPECT_NEAR(grown.bitmap.height, plain.bitmap.height + 12, 1);
     }
-    const Bitmap dot = font->Rasterize('.', 100, 3).bitmap;
+    const Bitmap dot = font->Rasterize(Shaped(*font, U".").at(0).id, 100, 3).bitmap;
     EXPECT_EQ(dot.pixels[dot.height / 2 * dot.width + dot.width / 2], kWhite) << "solid, not a ring";
 }
 

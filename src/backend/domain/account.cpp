@@ -26,6 +26,26 @@ bool IsNickname(const std::string& text) {
     return text.size() <= kMaxNicknameBytes && std::ranges::none_of(text, [](unsigned char c) { return c < ' '; });
 }
 
+/// The name without the characters that embed or override a direction, or isolate one: kept, they would turn the
+/// name, or the text around it, wherever it is shown. In UTF-8 each is E2 80 AA-AE or E2 81 A6-A9.
+std::string WithoutDirectionControls(const std::string& text) {
+    std::string kept;
+    kept.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i + 2 < text.size() && text[i] == '\xE2') {
+            const auto second = static_cast<unsigned char>(text[i + 1]),
+                       third = static_cast<unsigned char>(text[i + 2]);
+            if ((second == 0x80 && third >= 0xAA && third <= 0xAE) ||
+                (second == 0x81 && third >= 0xA6 && third <= 0xA9)) {
+                i += 2;
+                continue;
+            }
+        }
+        kept += text[i];
+    }
+    return kept;
+}
+
 }  // namespace
 
 void ResetProgress(Turn& turn) {
@@ -61,7 +81,7 @@ void EditProfile(Turn& turn, const std::optional<std::string>& icon, const std::
     Require(!icon || IsAvatar(turn.rules, *icon), "There is no such avatar");
     Require(!nickname || IsNickname(*nickname), "That nickname cannot be used");
     if (icon) turn.player.icon = *icon;
-    if (nickname) turn.player.nickname = *nickname;
+    if (nickname) turn.player.nickname = WithoutDirectionControls(*nickname);
 }
 
 void CompleteTutorial(Turn& turn, int step) {

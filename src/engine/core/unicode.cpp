@@ -1,5 +1,6 @@
 #include "engine/core/unicode.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <unicode/brkiter.h>
@@ -8,7 +9,6 @@
 #include <unicode/ubidi.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
-#include <unicode/ushape.h>
 
 namespace keeneye::unicode {
 namespace {
@@ -64,6 +64,56 @@ std::string Truncate(std::string_view text, int units) {
     return Narrow(wide.tempSubString(0, characters->isBoundary(units) ? units : characters->preceding(units)));
 }
 
+std::vector<std::size_t> CharacterBounds(std::u32string_view characters) {
+    std::vector<std::size_t> bounds{0};
+    if (characters.empty()) return bounds;
+    // Below the combining marks, each character but a carriage return stands alone, as most text does.
+    if (std::ranges::all_of(characters, [](char32_t character) { return character < 0x300 && character != U'\r'; })) {
+        for (std::size_t i = 1; i <= characters.size(); ++i) bounds.push_back(i);
+        return bounds;
+    }
+    icu::UnicodeString wide;
+    std::vector<std::size_t> indexAt;  // The character that each UTF-16 unit belongs to.
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        // What is no character at all reads as one that is unknown, and stands alone.
+        const char32_t character =
+            characters[i] > 0x10FFFF || (characters[i] >= 0xD800 && characters[i] < 0xE000) ? U'\uFFFD' : characters[i];
+        wide.append(static_cast<UChar32>(character));
+        indexAt.resize(static_cast<std::size_t>(wide.length()), i);
+    }
+    indexAt.push_back(characters.size());
+
+    // One iterator serves every call, as making one reads the rules afresh.
+    thread_local std::unique_ptr<icu::BreakIterator> iterator;
+    thread_local icu::UnicodeString read;  // The iterator reads the text in place.
+    if (!iterator) {
+        UErrorCode status = U_ZERO_ERROR;
+        iterator.reset(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+        if (U_FAILURE(status)) iterator.reset();
+    }
+    if (!iterator) {
+        for (std::size_t i = 1; i <= characters.size(); ++i) bounds.push_back(i);
+        return bounds;
+    }
+    read = std::move(wide);
+    iterator->setText(read);
+    for (int32_t at = iterator->next(); at != icu::BreakIterator::DONE; at = iterator->next())
+        bounds.push_back(indexAt[static_cast<std::size_t>(at)]);
+    return bounds;
+}
+
+std::string WithoutDirectionControls(std::string_view text) {
+    std::u32string characters = Decode(text);
+    std::erase_if(characters, [](char32_t character) {
+        return (character >= U'\u202A' && character <= U'\u202E') || (character >= U'\u2066' && character <= U'\u2069');
+    });
+    return Encode(characters);
+}
+
+std::string Isolated(std::string_view text) {
+    return "\u2068" + WithoutDirectionControls(text) + "\u2069";
+}
+
 bool IsDrawn(char32_t character) {
     return character > U' ' && !IsInvisible(character);
 }
@@ -81,23 +131,6 @@ bool IsRightToLeft(char32_t character) {
         case U_RIGHT_TO_LEFT_ISOLATE: return true;
         default: return false;
     }
-}
-
-std::u32string JoinArabic(std::u32string_view characters) {
-    icu::UnicodeString wide;
-    for (const char32_t character : characters) wide.append(static_cast<UChar32>(character));
-    // Shaping never makes the text longer.
-    std::vector<UChar> shaped(static_cast<std::size_t>(wide.length()) + 1);
-    UErrorCode status = U_ZERO_ERROR;
-    const int32_t length =
-        u_shapeArabic(wide.getBuffer(), wide.length(), shaped.data(), static_cast<int32_t>(shaped.size()),
-                      U_SHAPE_LETTERS_SHAPE | U_SHAPE_TEXT_DIRECTION_LOGICAL, &status);
-    if (U_FAILURE(status)) return std::u32string(characters);
-    const icu::UnicodeString joined(shaped.data(), length);
-    std::u32string result;
-    for (int32_t i = 0; i < joined.length(); i = joined.moveIndex32(i, 1))
-        result += static_cast<char32_t>(joined.char32At(i));
-    return result;
 }
 
 std::vector<std::uint8_t> BidiLevels(std::u32string_view characters) {
@@ -120,10 +153,6 @@ std::vector<int> VisualOrder(const std::vector<std::uint8_t>& levels) {
     std::vector<int> order(levels.size());
     if (!levels.empty()) ubidi_reorderVisual(levels.data(), static_cast<int32_t>(levels.size()), order.data());
     return order;
-}
-
-char32_t Mirrored(char32_t character) {
-    return static_cast<char32_t>(u_charMirror(static_cast<UChar32>(character)));
 }
 
 bool IsBlank(std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include "engine/core/unicode.h"
 #include "engine/draw/font_fallbacks.h"
@@ -16,6 +17,13 @@ constexpr float kOversampling = 1.25f;
 
 }  // namespace
 
+std::size_t Font::KeyHash::operator()(const Key& key) const {
+    const std::size_t face = std::hash<const void*>{}(key.Face);
+    const std::uint64_t rest = std::uint64_t{key.Glyph} << 32 | static_cast<std::uint32_t>(key.RasterSize << 16) |
+                               static_cast<std::uint16_t>(key.Outline);
+    return face ^ (std::hash<std::uint64_t>{}(rest) + 0x9E3779B97F4A7C15ull + (face << 6) + (face >> 2));
+}
+
 Font::Font(platform::Graphics& graphics, std::unique_ptr<platform::FontFace> face, FontFallbacks* fallbacks)
     : _graphics(graphics), _face(std::move(face)), _fallbacks(fallbacks) {}
 
@@ -28,20 +36,46 @@ platform::FontFace& Font::FaceOf(char32_t character) {
     return *entry->second;
 }
 
-float Font::Advance(char32_t character) {
-    const auto [entry, isNew] = _advances.try_emplace(character);
-    if (isNew) entry->second = FaceOf(character).Advance(character);
-    return entry->second;
+platform::FontFace& Font::FaceOf(std::u32string_view cluster) {
+    std::u32string drawn;
+    for (const char32_t character : cluster) {
+        if (unicode::IsDrawn(character)) drawn += character;
+    }
+    if (drawn.empty()) return *_face;
+    if (drawn.size() == 1) return FaceOf(drawn.front());
+    if (std::ranges::all_of(drawn, [&](char32_t character) { return &FaceOf(character) == _face.get(); }))
+        return *_face;
+    // A letter and its marks, or an emoji sequence, is shaped in one typeface, or it falls apart.
+    platform::FontFace* whole = _fallbacks ? _fallbacks->FaceFor(drawn) : nullptr;
+    return whole ? *whole : FaceOf(drawn.front());
 }
 
-float Font::Kerning(char32_t previous, char32_t character) {
-    const auto [entry, isNew] = _kernings.try_emplace(std::uint64_t{previous} << 32 | character);
-    if (isNew) {
-        platform::FontFace& face = FaceOf(character);
-        // Letters of two typefaces were never spaced against each other.
-        entry->second = &face == &FaceOf(previous) ? face.Kerning(previous, character) : 0;
+std::vector<Font::Shaped> Font::Shape(std::u32string_view text, std::size_t begin, std::size_t end, bool rightToLeft) {
+    struct Run {
+        std::size_t Begin, End;
+        platform::FontFace* Face;
+    };
+    std::vector<Run> runs;
+    end = std::min(end, text.size());
+    if (begin >= end) return {};
+    const std::vector<std::size_t> bounds = unicode::CharacterBounds(text.substr(begin, end - begin));
+    for (std::size_t i = 0; i + 1 < bounds.size(); ++i) {
+        const std::size_t from = begin + bounds[i], to = begin + bounds[i + 1];
+        platform::FontFace* face = &FaceOf(text.substr(from, to - from));
+        if (!runs.empty() && runs.back().Face == face) {
+            runs.back().End = to;
+        } else {
+            runs.push_back({from, to, face});
+        }
     }
-    return entry->second;
+    if (rightToLeft) std::ranges::reverse(runs);
+
+    std::vector<Shaped> glyphs;
+    for (const Run& run : runs) {
+        for (const platform::ShapedGlyph& glyph : run.Face->Shape(text, run.Begin, run.End, rightToLeft))
+            glyphs.push_back({run.Face, glyph});
+    }
+    return glyphs;
 }
 
 int Font::RasterSize(float pixelsPerEm) {
@@ -51,16 +85,15 @@ int Font::RasterSize(float pixelsPerEm) {
     return kRasterSizes.back();
 }
 
-const Font::Glyph& Font::Find(char32_t character, int rasterSize, int outline) {
-    const std::uint64_t key = std::uint64_t{character} << 32 | static_cast<std::uint32_t>(rasterSize << 16 | outline);
-    const auto [entry, isNew] = _glyphs.try_emplace(key);
-    if (isNew) entry->second = Pack(FaceOf(character).Rasterize(character, rasterSize, outline), rasterSize);
+const Font::Glyph& Font::Find(platform::FontFace* face, std::uint32_t glyph, int rasterSize, int outline) {
+    const auto [entry, isNew] = _glyphs.try_emplace({face, glyph, rasterSize, outline});
+    if (isNew && face) entry->second = Pack(face->Rasterize(glyph, rasterSize, outline), rasterSize);
     return entry->second;
 }
 
-bool Font::Prepare(char32_t character, int rasterSize, int outline) {
+bool Font::Prepare(platform::FontFace* face, std::uint32_t glyph, int rasterSize, int outline) {
     const std::size_t known = _glyphs.size();
-    Find(character, rasterSize, outline);
+    Find(face, glyph, rasterSize, outline);
     return _glyphs.size() > known;
 }
 

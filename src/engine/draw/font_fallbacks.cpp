@@ -1,5 +1,6 @@
 #include "engine/draw/font_fallbacks.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace keeneye {
@@ -8,12 +9,29 @@ FontFallbacks::FontFallbacks(platform::Graphics& graphics, std::vector<std::stri
     for (std::string& path : paths) _fallbacks.push_back({std::move(path)});
 }
 
+platform::FontFace* FontFallbacks::Opened(std::size_t index) {
+    Fallback& fallback = _fallbacks[index];
+    if (!std::exchange(fallback.Opened, true)) fallback.Face = _graphics.OpenFallbackFont(fallback.Path);
+    return fallback.Face.get();
+}
+
 platform::FontFace* FontFallbacks::FaceFor(char32_t character) {
     const auto [entry, isNew] = _found.try_emplace(character, nullptr);
     if (!isNew) return entry->second;
-    for (Fallback& fallback : _fallbacks) {
-        if (!std::exchange(fallback.Opened, true)) fallback.Face = _graphics.OpenFallbackFont(fallback.Path);
-        if (fallback.Face && fallback.Face->HasGlyph(character)) return entry->second = fallback.Face.get();
+    for (std::size_t i = 0; i < _fallbacks.size(); ++i) {
+        platform::FontFace* face = Opened(i);
+        if (face && face->HasGlyph(character)) return entry->second = face;
+    }
+    return nullptr;
+}
+
+platform::FontFace* FontFallbacks::FaceFor(const std::u32string& characters) {
+    const auto [entry, isNew] = _foundTogether.try_emplace(characters, nullptr);
+    if (!isNew) return entry->second;
+    for (std::size_t i = 0; i < _fallbacks.size(); ++i) {
+        platform::FontFace* face = Opened(i);
+        if (face && std::ranges::all_of(characters, [&](char32_t character) { return face->HasGlyph(character); }))
+            return entry->second = face;
     }
     return nullptr;
 }

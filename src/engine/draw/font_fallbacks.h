@@ -17,8 +17,12 @@ public:
 
     /// The first typeface that has the character; null when none has.
     platform::FontFace* FaceFor(char32_t character);
+    /// The first typeface that has all of the characters.
+    platform::FontFace* FaceFor(const std::u32string& characters);
 
 private:
+    platform::FontFace* Opened(std::size_t index);
+
     struct Fallback {
         std::string Path;
         std::unique_ptr<platform::FontFace> Face;
@@ -28,6 +32,7 @@ private:
     platform::Graphics& _graphics;
     std::vector<Fallback> _fallbacks;
     std::unordered_map<char32_t, platform::FontFace*> _found;
+    std::unordered_map<std::u32string, platform::FontFace*> _foundTogether;
 };
 
 }  // namespace keeneye

@@ -51,27 +51,35 @@ void InputField::OnPointerDown(const PointerEvent& event) {
         const Vec2 offset = PenAt(index) + Vec2(0, kCaretLift * _label->Layout().FontSize) - point;
         return std::abs(offset.x) + 100 * std::abs(offset.y);
     };
-    for (std::size_t i = 0; i < _characters.size(); ++i) {
+    for (const std::size_t i : unicode::CharacterBounds(_characters)) {
         if (distance(i) < distance(_caretIndex)) MoveCaret(i);
     }
 }
 
 void InputField::OnText(std::string_view text) {
     Font& font = Engine::Current().Font(_format.Weight);
-    std::u32string typed = unicode::Decode(text);
-    std::erase_if(typed,
-                  [&](char32_t code) { return code == U'\n' ? !_format.Wrap : code < U' ' || !font.HasGlyph(code); });
+    // Joiners and selectors stay, as they make one picture of an emoji sequence, but controls of direction go, as
+    // they would turn what is typed after them.
+    std::u32string typed = unicode::Decode(unicode::WithoutDirectionControls(text));
+    std::erase_if(typed, [&](char32_t code) {
+        return code == U'\n' ? !_format.Wrap : code < U' ' || (!unicode::IsInvisible(code) && !font.HasGlyph(code));
+    });
     const int room = std::max(0, CharacterLimit - unicode::Utf16Length(Text()));
     Replace(_caretIndex, 0, unicode::Decode(unicode::Truncate(unicode::Encode(typed), room)));
 }
 
 void InputField::OnKey(Key key) {
-    const std::size_t before = _caretIndex > 0 ? _caretIndex - 1 : 0;
+    // The caret steps over what a reader sees as one character, and a key takes it away whole.
+    const std::vector<std::size_t> bounds = unicode::CharacterBounds(_characters);
+    const auto boundAfter = std::ranges::upper_bound(bounds, _caretIndex);
+    const std::size_t after = boundAfter == bounds.end() ? _characters.size() : *boundAfter;
+    const auto boundBefore = std::ranges::lower_bound(bounds, _caretIndex);
+    const std::size_t before = boundBefore == bounds.begin() ? 0 : *std::prev(boundBefore);
     switch (key) {
         case Key::Backspace: return Replace(before, _caretIndex - before, {});
-        case Key::Delete: return Replace(_caretIndex, 1, {});
+        case Key::Delete: return Replace(_caretIndex, after - _caretIndex, {});
         case Key::Left: return MoveCaret(before);
-        case Key::Right: return MoveCaret(_caretIndex + 1);
+        case Key::Right: return MoveCaret(after);
         case Key::Home: return MoveCaret(0);
         case Key::End: return MoveCaret(_characters.size());
         case Key::Enter:

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/unicode.h"
 #include "engine/draw/painter.h"
 #include "engine/engine.h"
 
@@ -18,7 +17,7 @@ Vec2 Label::PreferredSize() const {
 
 const TextLayout& Label::LayoutIn(Vec2 box) {
     if (box != _layoutBox || Format != _layoutFormat || Text != _layoutText) {
-        _layout = TextLayout::Make(Engine::Current().Font(Format.Weight), Text, Format, box);
+        _layout = TextLayout::Make(Engine::Current().Font(Format.Weight), Text, Format, box, &_shaping);
         _layoutText = Text;
         _layoutFormat = Format;
         _layoutBox = box;
@@ -30,13 +29,13 @@ const TextLayout& Label::LayoutIn(Vec2 box) {
 void Label::MakeQuads(Raster raster) {
     Font& font = Engine::Current().Font(Format.Weight);
     const auto addPass = [&](int outline) {
-        for (int i = 0; i < std::ssize(_layout.Characters); ++i) {
-            const TextLayout::Character& character = _layout.Characters[i];
-            if (!unicode::IsDrawn(character.Code)) continue;
-            const Font::Glyph& glyph = font.Find(character.Code, raster.Size, outline);
+        for (const TextLayout::Glyph& shaped : _layout.Glyphs) {
+            const Font::Glyph& glyph = font.Find(shaped.Face, shaped.Id, raster.Size, outline);
             const Rect box{glyph.Box.Min * _layout.FontSize, glyph.Box.Max * _layout.FontSize};
-            if (glyph.Page)
-                _quads.push_back({glyph.Page, box.Moved(character.Pen), glyph.Area, i, outline > 0, glyph.Colored});
+            if (glyph.Page) {
+                _quads.push_back(
+                    {glyph.Page, box.Moved(shaped.Pen), glyph.Area, shaped.Character, outline > 0, glyph.Colored});
+            }
         }
     };
     _quads.clear();
@@ -60,10 +59,9 @@ bool Label::Prepare(Painter& painter, const Rect& rect, int& budget) {
     if (raster == _quadsRaster) return true;
     Font& font = Engine::Current().Font(Format.Weight);
     const auto prepared = [&](int outline) {
-        for (const TextLayout::Character& character : layout.Characters) {
-            if (!unicode::IsDrawn(character.Code)) continue;
+        for (const TextLayout::Glyph& glyph : layout.Glyphs) {
             if (budget <= 0) return false;
-            if (font.Prepare(character.Code, raster.Size, outline)) --budget;
+            if (font.Prepare(glyph.Face, glyph.Id, raster.Size, outline)) --budget;
         }
         return true;
     };

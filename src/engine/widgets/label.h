@@ -49,6 +49,7 @@ private:
     void MakeQuads(Raster raster);
 
     TextLayout _layout;
+    std::shared_ptr<const TextLayout::Shaping> _shaping;
     std::string _layoutText;
     TextFormat _layoutFormat;
     Vec2 _layoutBox{-1};

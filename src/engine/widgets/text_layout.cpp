@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <limits>
-#include <numeric>
+#include <utility>
 
 #include "engine/core/unicode.h"
 
@@ -88,20 +88,53 @@ std::u32string CodesOf(const Characters& characters) {
     return codes;
 }
 
-/// Joins the Arabic letters. Where two became one, the whole text takes the ink of its start.
-void JoinArabic(Characters& characters) {
-    const std::u32string joined = unicode::JoinArabic(CodesOf(characters));
-    if (joined.size() == characters.size()) {
-        for (std::size_t i = 0; i < joined.size(); ++i) characters[i].Code = joined[i];
-        return;
+/// Glyphs of one direction and one line, shaped together. `Begin` and `End` index the characters.
+struct Run {
+    std::size_t Begin, End;
+    std::uint8_t Level;
+    std::vector<Font::Shaped> Glyphs;
+};
+
+/// Shapes the text in runs of one direction, which line breaks and controls end, and gives each character the
+/// width of the glyphs that it begins, in ems.
+std::vector<Run> ShapeRuns(Font& font, Characters& characters, const std::vector<std::uint8_t>& levels, float spacing) {
+    const std::u32string codes = CodesOf(characters);
+    const auto levelAt = [&](std::size_t i) { return levels.empty() ? std::uint8_t{0} : levels[i]; };
+    std::vector<Run> runs;
+    for (std::size_t begin = 0; begin < codes.size();) {
+        if (codes[begin] < U' ') {
+            ++begin;
+            continue;
+        }
+        std::size_t end = begin + 1;
+        while (end < codes.size() && codes[end] >= U' ' && levelAt(end) == levelAt(begin)) ++end;
+        Run run{begin, end, levelAt(begin), font.Shape(codes, begin, end, levelAt(begin) % 2 == 1)};
+        // Spacing goes between what a reader sees as characters, never inside one.
+        for (std::size_t g = 0; g < run.Glyphs.size(); ++g) {
+            if (g + 1 == run.Glyphs.size() || run.Glyphs[g + 1].Glyph.cluster != run.Glyphs[g].Glyph.cluster)
+                run.Glyphs[g].Glyph.advance += spacing;
+        }
+        runs.push_back(std::move(run));
+        begin = end;
     }
-    const std::optional<Color> ink = characters.front().Ink;
-    characters.clear();
-    for (const char32_t code : joined) characters.push_back({code, ink});
+    for (auto& character : characters) character.Advance = 0;
+    for (const Run& run : runs) {
+        for (const Font::Shaped& glyph : run.Glyphs) {
+            if (glyph.Glyph.cluster < characters.size()) characters[glyph.Glyph.cluster].Advance += glyph.Glyph.advance;
+        }
+    }
+    return runs;
 }
 
-/// Works in ems. Each line that is wider than `maxWidth` loses its end to an ellipsis, which is `ellipsis` wide.
+/// Works in ems. Each line that is wider than `maxWidth` loses its end to an ellipsis, which is `ellipsis` wide. A
+/// cut falls only between what a reader sees as characters, so an emoji sequence or a letter with its marks stays
+/// whole or goes whole.
 void CutShort(Characters& characters, float maxWidth, float ellipsis) {
+    const std::vector<std::size_t> bounds = unicode::CharacterBounds(CodesOf(characters));
+    std::vector<std::size_t> next(characters.size() + 1, characters.size());
+    for (std::size_t b = 0; b + 1 < bounds.size(); ++b) {
+        for (std::size_t i = bounds[b]; i < bounds[b + 1]; ++i) next[i] = bounds[b + 1];
+    }
     Characters kept;
     for (std::size_t begin = 0; begin < characters.size();) {
         std::size_t end = begin;
@@ -110,10 +143,15 @@ void CutShort(Characters& characters, float maxWidth, float ellipsis) {
         std::size_t fit = end;
         if (width > maxWidth) {
             float used = 0;
-            for (fit = begin; fit < end && used + characters[fit].Advance + ellipsis <= maxWidth; ++fit)
-                used += characters[fit].Advance;
-            // A mark or a joiner stays with the letter before it, and no space is left before the ellipsis.
-            while (fit > begin && fit < end && characters[fit].Advance == 0) --fit;
+            for (fit = begin; fit < end;) {
+                const std::size_t after = std::min(next[fit], end);
+                float whole = 0;
+                for (std::size_t i = fit; i < after; ++i) whole += characters[i].Advance;
+                if (used + whole + ellipsis > maxWidth) break;
+                used += whole;
+                fit = after;
+            }
+            // No space is left before the ellipsis.
             while (fit > begin && characters[fit - 1].Code == U' ') --fit;
         }
         kept.insert(kept.end(), characters.begin() + begin, characters.begin() + fit);
@@ -124,40 +162,99 @@ void CutShort(Characters& characters, float maxWidth, float ellipsis) {
     characters = std::move(kept);
 }
 
-/// The characters of a line in the order they are shown in, from left to right.
-std::vector<std::size_t> ShownOrder(const Line& line, const std::vector<std::uint8_t>& levels) {
-    std::vector<std::size_t> order(line.end - line.begin);
-    std::iota(order.begin(), order.end(), line.begin);
-    if (levels.empty()) return order;
-    const std::vector<std::uint8_t> lineLevels(levels.begin() + line.begin, levels.begin() + line.end);
-    const std::vector<int> visual = unicode::VisualOrder(lineLevels);
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = line.begin + visual[i];
-    return order;
+/// Puts the glyphs of a line in their places from `pen` on, from left to right, and the characters where their
+/// glyphs are. `em` turns ems into the box's units.
+void PlaceLine(const Line& line, const std::vector<Run>& runs, float em, Vec2 pen, TextLayout& layout) {
+    // The part of each run that falls on the line.
+    std::vector<std::vector<const Font::Shaped*>> pieces;
+    std::vector<std::uint8_t> pieceLevels;
+    for (const Run& run : runs) {
+        if (run.End <= line.begin || run.Begin >= line.end) continue;
+        std::vector<const Font::Shaped*> piece;
+        for (const Font::Shaped& glyph : run.Glyphs) {
+            if (glyph.Glyph.cluster >= line.begin && glyph.Glyph.cluster < line.end) piece.push_back(&glyph);
+        }
+        pieces.push_back(std::move(piece));
+        pieceLevels.push_back(run.Level);
+    }
+
+    auto& characters = layout.Characters;
+    std::vector<char> placed(line.end - line.begin, 0);
+    const float start = pen.x;
+    for (const int p : unicode::VisualOrder(pieceLevels)) {
+        for (const Font::Shaped* shaped : pieces[p]) {
+            const platform::ShapedGlyph& glyph = shaped->Glyph;
+            layout.Glyphs.push_back(
+                {shaped->Face, glyph.id, static_cast<int>(glyph.cluster), pen + Vec2(glyph.x, glyph.y) * em});
+            TextLayout::Character& character = characters[glyph.cluster];
+            if (!std::exchange(placed[glyph.cluster - line.begin], 1)) {
+                character.Pen = pen;
+                character.Advance = 0;
+            }
+            character.Pen.x = std::min(character.Pen.x, pen.x);
+            character.Advance += glyph.advance * em;
+            pen.x += glyph.advance * em;
+        }
+    }
+    // What has no glyph of its own stands where the character before it ends, as it is read.
+    const bool fromTheRight = !pieceLevels.empty() && pieceLevels.front() % 2 == 1;
+    Vec2 after{fromTheRight ? start + line.width * em : start, pen.y};
+    for (std::size_t i = line.begin; i < line.end; ++i) {
+        if (!placed[i - line.begin]) {
+            characters[i].Pen = after;
+            characters[i].Advance = 0;
+            continue;
+        }
+        const bool rightToLeft = std::ranges::any_of(
+            runs, [&](const Run& run) { return run.Begin <= i && i < run.End && run.Level % 2 == 1; });
+        after = rightToLeft ? characters[i].Pen : characters[i].Pen + Vec2(characters[i].Advance, 0);
+    }
+    layout.End = fromTheRight ? Vec2(start, pen.y) : pen;
 }
 
 }  // namespace
 
-TextLayout TextLayout::Make(Font& font, std::string_view text, const TextFormat& format, Vec2 box) {
-    TextLayout layout{.Characters = Read(text, format.RichText), .FontSize = format.Size};
-    auto& characters = layout.Characters;
-    const bool rightToLeft = std::ranges::any_of(characters, unicode::IsRightToLeft, &Character::Code);
-    if (rightToLeft) JoinArabic(characters);
-    // Only text with a right-to-left letter in it needs levels: all else runs from left to right.
-    const auto levelsOf = [&] {
-        return rightToLeft ? unicode::BidiLevels(CodesOf(characters)) : std::vector<std::uint8_t>{};
-    };
-    std::vector<std::uint8_t> levels = levelsOf();
-    const auto isLeftToRight = [&](std::size_t i) { return levels.empty() || levels[i] % 2 == 0; };
+struct TextLayout::Shaping {
+    std::string Text;
+    bool RichText;
+    float Spacing;
+    const Font* By;
+    std::vector<Character> Characters;
+    std::vector<std::uint8_t> Levels;
+    std::vector<Run> Runs;
+};
 
-    for (std::size_t i = 0; i < characters.size(); ++i) {
-        if (characters[i].Code < U' ' || unicode::IsInvisible(characters[i].Code)) continue;
-        if (!isLeftToRight(i)) characters[i].Code = unicode::Mirrored(characters[i].Code);
-        characters[i].Advance = font.Advance(characters[i].Code) + format.Spacing / 100;
-        // Pairs are spaced as they stand from left to right, which only a line of one direction shows in this order.
-        if (i + 1 < characters.size() && isLeftToRight(i) && isLeftToRight(i + 1) &&
-            !unicode::IsInvisible(characters[i + 1].Code))
-            characters[i].Advance += font.Kerning(characters[i].Code, characters[i + 1].Code);
+TextLayout TextLayout::Make(Font& font, std::string_view text, const TextFormat& format, Vec2 box,
+                            std::shared_ptr<const Shaping>* kept) {
+    TextLayout layout{.FontSize = format.Size};
+    auto& characters = layout.Characters;
+    // Only text with a right-to-left letter or a control of direction in it needs levels: all else runs from left to
+    // right.
+    const auto levelsOf = [&] {
+        const bool steered = std::ranges::any_of(characters, [](const Character& character) {
+            return unicode::IsRightToLeft(character.Code) ||
+                   (character.Code >= U'\u202A' && character.Code <= U'\u202E') ||
+                   (character.Code >= U'\u2066' && character.Code <= U'\u2069');
+        });
+        return steered ? unicode::BidiLevels(CodesOf(characters)) : std::vector<std::uint8_t>{};
+    };
+    const float spacing = format.Spacing / 100;
+    std::shared_ptr<const Shaping> shaping = kept ? *kept : nullptr;
+    if (!shaping || shaping->Text != text || shaping->RichText != format.RichText || shaping->Spacing != spacing ||
+        shaping->By != &font) {
+        auto made = std::make_shared<Shaping>(Shaping{std::string(text), format.RichText, spacing, &font});
+        characters = Read(text, format.RichText);
+        made->Levels = levelsOf();
+        made->Runs = ShapeRuns(font, characters, made->Levels, spacing);
+        made->Characters = characters;
+        shaping = made;
+        if (kept) *kept = shaping;
+    } else {
+        characters = shaping->Characters;
     }
+    std::vector<std::uint8_t> levels = shaping->Levels;
+    const std::vector<Run>* runs = &shaping->Runs;
+    std::vector<Run> cutRuns;
 
     constexpr float kSlack = 0.5f;  // For a box that was sized from this very text.
     const Vec2 limit{box.x > 0 ? box.x + kSlack : kUnlimited, box.y > 0 ? box.y + kSlack : kUnlimited};
@@ -174,9 +271,21 @@ TextLayout TextLayout::Make(Font& font, std::string_view text, const TextFormat&
         if (!layout.Overflows || lastTry) break;
     }
     if (layout.Overflows && format.Ellipsis && !format.Wrap) {
-        CutShort(characters, limit.x / layout.FontSize, font.Advance(U'…') + format.Spacing / 100);
-        levels = levelsOf();
-        setLines(true);
+        float ellipsis = spacing;
+        for (const Font::Shaped& glyph : font.Shape(U"…", 0, 1, false)) ellipsis += glyph.Glyph.advance;
+        // Shaped again, the letters at the cut may take other forms and other room, so the cut may have to go back.
+        const std::vector<Character> whole = std::move(characters);
+        float room = limit.x / layout.FontSize;
+        for (int tries = 0; tries < 4; ++tries) {
+            characters = whole;
+            CutShort(characters, room, ellipsis);
+            levels = levelsOf();
+            cutRuns = ShapeRuns(font, characters, levels, spacing);
+            runs = &cutRuns;
+            setLines(true);
+            if (layout.Extent.x <= limit.x) break;
+            room -= (layout.Extent.x - limit.x) / layout.FontSize;
+        }
     }
 
     // Each line's em is centred on its capitals, which is what the eye takes for the middle.
@@ -185,15 +294,7 @@ TextLayout TextLayout::Make(Font& font, std::string_view text, const TextFormat&
     Vec2 pen{0, top - em * (1 + kCapitalHeight) / 2};
     for (const Line& line : lines) {
         pen.x = (box.x - line.width * em) * format.Align.x;
-        const Vec2 start = pen;
-        for (const std::size_t i : ShownOrder(line, levels)) {
-            characters[i].Pen = pen;
-            characters[i].Advance *= em;
-            pen.x += characters[i].Advance;
-        }
-        // A line that begins from the right goes on at its left.
-        const bool fromTheRight = !levels.empty() && line.end > line.begin && levels[line.begin] % 2 == 1;
-        layout.End = fromTheRight ? start : pen;
+        PlaceLine(line, *runs, em, pen, layout);
         pen.y -= em * kLineHeight;
     }
     return layout;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,20 +30,36 @@ struct TextFormat {
     bool operator==(const TextFormat&) const = default;
 };
 
-/// A text with each character put in its place. Right-to-left text is placed in the order it is read in, with its
-/// Arabic letters joined; the characters stay in the order of the text.
+/// A text shaped and set: the glyphs that its typefaces give, each in its place, and where each character stands.
+/// Right-to-left runs are shown in the order they are read in; the characters stay in the order of the text.
 struct TextLayout {
     struct Character {
         char32_t Code;
         std::optional<Color> Ink;
-        Vec2 Pen{0};  ///< On the baseline, from the bottom left of the box.
+        /// On the baseline, from the bottom left of the box: the left edge of the glyphs that the character begins.
+        Vec2 Pen{0};
+        /// The width of those glyphs. 0 for a character that shares its glyphs with the ones before, as a mark does.
         float Advance = 0;
     };
+    struct Glyph {
+        platform::FontFace* Face = nullptr;
+        std::uint32_t Id = 0;
+        int Character = 0;  ///< The first of the characters that it stands for.
+        Vec2 Pen{0};        ///< Where it is drawn, on the baseline from the bottom left of the box.
+    };
 
-    /// A side of `box` that is 0 sets no limit.
-    static TextLayout Make(Font& font, std::string_view text, const TextFormat& format, Vec2 box);
+    /// A text as it was shaped. A layout of the same text in another box or at another size starts from it, so that
+    /// only a change of the text, the typeface or the spacing shapes it again.
+    struct Shaping;
+
+    /// A side of `box` that is 0 sets no limit. With `kept`, the shaping in it is used if it still fits the text,
+    /// and replaced if it does not.
+    static TextLayout Make(Font& font, std::string_view text, const TextFormat& format, Vec2 box,
+                           std::shared_ptr<const Shaping>* kept = nullptr);
 
     std::vector<Character> Characters;
+    /// From left to right along each line.
+    std::vector<Glyph> Glyphs;
     /// Where a further character would go: at the left of a line that runs from right to left.
     Vec2 End{0};
     float FontSize = 0;

@@ -23,7 +23,7 @@ public:
     void Parse(const ServerProfile& sent) override {
         ProfileData& profile = Data.Profile;
         // Empty while the player has chosen none: each view names such a player its own way.
-        profile.Nickname = sent.nickname;
+        profile.Nickname = unicode::WithoutDirectionControls(sent.nickname);
         if (!sent.icon.empty()) {
             profile.Icon = sent.icon.find("element") != std::string::npos ? sent.icon : "icon_element_1";
         }

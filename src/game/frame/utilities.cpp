@@ -22,9 +22,8 @@ int StringUtil::TryToInt(std::string_view s, int fallback) {
 }
 
 int StringUtil::CalculateLength(std::string_view s, Font& font, int size) {
-    float ems = 0;
-    for (const char32_t character : unicode::Decode(s)) ems += font.Advance(character);
-    return static_cast<int>(ems * static_cast<float>(size));
+    TextFormat format{.Size = static_cast<float>(size), .MinScale = 1};
+    return static_cast<int>(TextLayout::Make(font, s, format, {}).Extent.x);
 }
 
 int StringUtil::CalculateLength(const Label& label) {

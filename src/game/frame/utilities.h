@@ -22,7 +22,7 @@ namespace StringUtil {
 
 /// Allows white space around the number and a sign before it.
 int TryToInt(std::string_view s, int fallback = 0);
-/// The width of a text on one line, without kerning.
+/// The width of a text on one line, shaped.
 int CalculateLength(std::string_view s, Font& font, int size);
 int CalculateLength(const Label& label);
 bool IsEmail(std::string_view s);

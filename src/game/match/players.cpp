@@ -68,7 +68,7 @@ void MakeUpRivals(std::vector<UserData>& rivals, int count) {
     while (std::ssize(rivals) < count) {
         UserData rival;
         const Content::MadeUpName* name = UnusedName(rivals);
-        rival.Nickname = name ? name->Nickname : "";
+        rival.Nickname = ShownRivalNickname(name ? name->Nickname : "");
         rival.SetIconID(FaceFor(name, rivals));
         rivals.push_back(std::move(rival));
     }

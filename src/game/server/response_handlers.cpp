@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/console.h"
+#include "engine/core/unicode.h"
 #include "game/data/content.h"
 #include "game/frame/entry.h"
 #include "game/frame/static_consts.h"
 #include "game/server/server_manager.h"
+#include "game/ui/shown_nickname.h"
 
 namespace keeneye {
 namespace {
@@ -24,7 +26,10 @@ void SetDropoutOpponents(LevelStaticData& level) {
 
 UserData ToRival(const ServerLeagueBot& sent) {
     UserData rival = sent.ToUserData();
-    rival.Nickname = rival.Nickname.substr(0, rival.Nickname.find(' '));
+    // The first word, which spaces before it do not make empty.
+    std::string name = unicode::WithoutDirectionControls(rival.Nickname);
+    name.erase(0, name.find_first_not_of(' '));
+    rival.Nickname = ShownRivalNickname(name.substr(0, name.find(' ')));
     return rival;
 }
 

@@ -12,4 +12,8 @@ namespace keeneye {
 std::string ShownNickname(std::string_view nickname, std::string_view keyWhenNone,
                           LocalizedTextType letterCase = LocalizedTextType::None);
 
+/// How a rival from the server is named on screen: with no controls of direction, which could turn the name or the
+/// text around it, and as a player who has chosen no nickname when nothing of the name would show.
+std::string ShownRivalNickname(std::string_view nickname);
+
 }  // namespace keeneye

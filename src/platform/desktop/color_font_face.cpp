@@ -6,11 +6,10 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include "platform/desktop/text_shaper.h"
+
 namespace keeneye::platform {
 namespace {
-
-/// FreeType's 26.6 fixed point.
-constexpr float kSixtyFourths = 64;
 
 struct Channels {
     float b = 0, g = 0, r = 0, a = 0;
@@ -90,7 +89,8 @@ Bitmap Grown(const Bitmap& picture, int by) {
 
 class ColorFontFace final : public FontFace {
 public:
-    ColorFontFace(FT_Library library, FT_Face face) : _library(library), _face(face) {}
+    ColorFontFace(FT_Library library, FT_Face face, TextShaper shaper)
+        : _library(library), _face(face), _shaper(std::move(shaper)) {}
     ColorFontFace(const ColorFontFace&) = delete;
     ColorFontFace& operator=(const ColorFontFace&) = delete;
     ~ColorFontFace() override {
@@ -112,28 +112,28 @@ public:
 
     bool HasGlyph(char32_t character) override { return FT_Get_Char_Index(_face, character) != 0; }
 
-    float Advance(char32_t character) override {
-        return Load(character) ? static_cast<float>(_face->glyph->advance.x) / kSixtyFourths / _pixelsPerEm : 0;
+    std::vector<ShapedGlyph> Shape(std::u32string_view text, std::size_t begin, std::size_t end,
+                                   bool rightToLeft) override {
+        return _shaper.Shape(text, begin, end, rightToLeft);
     }
 
-    float Kerning(char32_t, char32_t) override { return 0; }
-
-    GlyphBitmap Rasterize(char32_t character, int pixelsPerEm, int outline) override {
-        if (pixelsPerEm <= 0 || !Load(character) || _face->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_BGRA) return {};
+    GlyphBitmap Rasterize(std::uint32_t glyph, int pixelsPerEm, int outline) override {
+        if (pixelsPerEm <= 0 || FT_Load_Glyph(_face, glyph, FT_LOAD_COLOR) != 0 ||
+            _face->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_BGRA)
+            return {};
         const float scale = static_cast<float>(pixelsPerEm) / _pixelsPerEm;
-        GlyphBitmap glyph{.bitmap = Scaled(_face->glyph->bitmap, scale),
-                          .left = static_cast<int>(std::lround(_face->glyph->bitmap_left * scale)),
-                          .top = static_cast<int>(std::lround(_face->glyph->bitmap_top * scale)),
-                          .colored = true};
-        if (outline <= 0) return glyph;
-        return {.bitmap = Grown(glyph.bitmap, outline), .left = glyph.left - outline, .top = glyph.top + outline};
+        GlyphBitmap picture{.bitmap = Scaled(_face->glyph->bitmap, scale),
+                            .left = static_cast<int>(std::lround(_face->glyph->bitmap_left * scale)),
+                            .top = static_cast<int>(std::lround(_face->glyph->bitmap_top * scale)),
+                            .colored = true};
+        if (outline <= 0) return picture;
+        return {.bitmap = Grown(picture.bitmap, outline), .left = picture.left - outline, .top = picture.top + outline};
     }
 
 private:
-    bool Load(char32_t character) { return FT_Load_Char(_face, character, FT_LOAD_COLOR) == 0; }
-
     FT_Library _library;
     FT_Face _face;
+    TextShaper _shaper;
     float _pixelsPerEm = 0;
 };
 
@@ -153,7 +153,7 @@ std::unique_ptr<FontFace> OpenColorFontFace(const std::string& path) {
         FT_Done_FreeType(library);
         return nullptr;
     }
-    auto font = std::make_unique<ColorFontFace>(library, face);
+    auto font = std::make_unique<ColorFontFace>(library, face, TextShaper::FromPath(path));
     return font->SelectSize() ? std::move(font) : nullptr;
 }
 

@@ -9,14 +9,13 @@ namespace keeneye::platform {
 std::vector<std::string> SystemFallbackFonts() {
     const auto noto = [](const char* name) { return std::string("/usr/share/fonts/truetype/noto/") + name; };
     // Latin, Greek and Cyrillic beyond the game's languages come first, then the scripts that names are most often
-    // written in. The emoji come before DejaVu, whose plain symbols would take their place. DejaVu draws the joined
-    // forms of Arabic letters, which Noto leaves to a shaper. WenQuanYi draws Chinese, Japanese and Korean in a
-    // twentieth of the room that Noto's take, which are not installed with the game.
+    // written in. The emoji come before DejaVu, whose plain symbols would take their place. WenQuanYi draws Chinese,
+    // Japanese and Korean in a twentieth of the room that Noto's take, which are not installed with the game.
     return {noto("NotoSans-Bold.ttf"),
             noto("NotoSansHebrew-Bold.ttf"),
+            noto("NotoSansArabic-Bold.ttf"),
             noto("NotoColorEmoji.ttf"),
             "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-            noto("NotoSansArabic-Bold.ttf"),
             noto("NotoSansDevanagari-Bold.ttf"),
             noto("NotoSansBengali-Bold.ttf"),
             noto("NotoSansThai-Bold.ttf"),

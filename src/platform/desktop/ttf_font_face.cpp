@@ -1,142 +1,137 @@
 #include "platform/desktop/ttf_font_face.h"
 
 #include <algorithm>
-#include <climits>
-#include <unordered_map>
 
-#include <SDL_ttf.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_GLYPH_H
+#include FT_STROKER_H
 
-#include "platform/desktop/sdl.h"
+#include "platform/desktop/text_shaper.h"
 
 namespace keeneye::platform {
 namespace {
 
-using FontPtr = Owned<TTF_Font, TTF_CloseFont>;
+/// FreeType's 26.6 fixed point.
+constexpr int kSixtyFourths = 64;
 
-/// Metrics come in whole pixels, so they are taken at a size where a pixel is next to nothing.
-constexpr int kMetricsSize = 2000;
-
-struct TtfLibrary {
-    TtfLibrary() { TTF_Init(); }
-    TtfLibrary(const TtfLibrary&) = delete;
-    TtfLibrary& operator=(const TtfLibrary&) = delete;
-    ~TtfLibrary() { TTF_Quit(); }
+struct GlyphDeleter {
+    void operator()(FT_Glyph glyph) const { FT_Done_Glyph(glyph); }
 };
+using GlyphPtr = std::unique_ptr<FT_GlyphRec_, GlyphDeleter>;
 
-struct Metrics {
-    int left = 0, right = 0, top = 0, advance = 0;
-};
-
-Metrics Measure(TTF_Font* font, char32_t character) {
-    Metrics metrics;
-    TTF_GlyphMetrics32(font, character, &metrics.left, &metrics.right, nullptr, &metrics.top, &metrics.advance);
-    return metrics;
-}
-
-void AppendUtf8(std::string& text, char32_t character) {
-    constexpr unsigned kLeadBits[] = {0x00, 0xC0, 0xE0, 0xF0};
-    int trailing = (character >= 0x80) + (character >= 0x800) + (character >= 0x10000);
-    text += static_cast<char>(kLeadBits[trailing] | character >> 6 * trailing);
-    while (trailing-- > 0) text += static_cast<char>(0x80 | (character >> 6 * trailing & 0x3F));
-}
-
-/// 0 outside the surface, which is 32-bit ARGB.
-std::uint8_t Coverage(const SDL_Surface& surface, int x, int y) {
-    if (x < 0 || y < 0 || x >= surface.w || y >= surface.h) return 0;
-    return static_cast<const Uint32*>(surface.pixels)[y * (surface.pitch / 4) + x] >> 24;
-}
-
-/// The smallest rectangle that holds all the ink.
-SDL_Rect InkBounds(const SDL_Surface& surface) {
-    int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
-    for (int y = 0; y < surface.h; ++y) {
-        for (int x = 0; x < surface.w; ++x) {
-            if (Coverage(surface, x, y) == 0) continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = y;
-        }
+/// The glyph's coverage, rendered in place.
+GlyphPtr Rendered(GlyphPtr glyph) {
+    FT_Glyph raw = glyph.release();
+    if (FT_Glyph_To_Bitmap(&raw, FT_RENDER_MODE_NORMAL, nullptr, 1) != 0) {
+        FT_Done_Glyph(raw);
+        return nullptr;
     }
-    return right < 0 ? SDL_Rect{} : SDL_Rect{left, top, right - left + 1, bottom - top + 1};
+    return GlyphPtr{raw};
+}
+
+FT_BitmapGlyph AsBitmap(const GlyphPtr& glyph) {
+    return reinterpret_cast<FT_BitmapGlyph>(glyph.get());
 }
 
 class TtfFontFace final : public FontFace {
 public:
-    explicit TtfFontFace(std::string file) : _file(std::move(file)), _measuring(Open()), _drawing(Open()) {}
-
-    bool IsValid() const { return _measuring && _drawing; }
-
-    bool HasGlyph(char32_t character) override { return TTF_GlyphIsProvided32(_measuring.get(), character) != 0; }
-
-    float Advance(char32_t character) override {
-        return static_cast<float>(Measure(_measuring.get(), character).advance) / kMetricsSize;
+    explicit TtfFontFace(std::string file) : _file(std::move(file)), _shaper(_file) {
+        if (FT_Init_FreeType(&_library) != 0) return;
+        const auto* bytes = reinterpret_cast<const FT_Byte*>(_file.data());
+        // A collection's first face, as the shaper reads.
+        if (FT_New_Memory_Face(_library, bytes, static_cast<FT_Long>(_file.size()), 0, &_face) != 0) _face = nullptr;
+        if (_face && !FT_IS_SCALABLE(_face)) {
+            FT_Done_Face(_face);
+            _face = nullptr;
+        }
+        if (_face) FT_Stroker_New(_library, &_stroker);
+    }
+    TtfFontFace(const TtfFontFace&) = delete;
+    TtfFontFace& operator=(const TtfFontFace&) = delete;
+    ~TtfFontFace() override {
+        if (_stroker) FT_Stroker_Done(_stroker);
+        if (_face) FT_Done_Face(_face);
+        if (_library) FT_Done_FreeType(_library);
     }
 
-    float Kerning(char32_t previous, char32_t character) override {
-        const auto [entry, isNew] = _kerning.try_emplace(std::uint64_t{previous} << 32 | character);
-        if (isNew) entry->second = static_cast<float>(MeasureKerning(previous, character)) / kMetricsSize;
-        return entry->second;
+    bool IsValid() const { return _face && _stroker; }
+
+    bool HasGlyph(char32_t character) override { return FT_Get_Char_Index(_face, character) != 0; }
+
+    std::vector<ShapedGlyph> Shape(std::u32string_view text, std::size_t begin, std::size_t end,
+                                   bool rightToLeft) override {
+        return _shaper.Shape(text, begin, end, rightToLeft);
     }
 
-    GlyphBitmap Rasterize(char32_t character, int pixelsPerEm, int outline) override {
-        if (pixelsPerEm <= 0 || TTF_SetFontSize(_drawing.get(), pixelsPerEm) != 0) return {};
-        outline = std::max(outline, 0);
-
-        // An outline is drawn as a ring along the edge, so the plain character has to fill it.
-        const SurfacePtr ring = outline > 0 ? Render(character, outline) : nullptr;
-        const SurfacePtr plain = Render(character, 0);
-        if (!plain || (outline > 0 && !ring)) return {};
-        const SDL_Surface& whole = ring ? *ring : *plain;
-
-        const Metrics metrics = Measure(_drawing.get(), character);
-        const int penX = std::max(0, -metrics.left) + outline;
-        const int baseline = std::max(TTF_FontAscent(_drawing.get()), metrics.top) + outline;
-        const SDL_Rect ink = InkBounds(whole);
-
-        GlyphBitmap glyph{.bitmap = {ink.w, ink.h}, .left = ink.x - penX, .top = baseline - ink.y};
-        glyph.bitmap.pixels.reserve(static_cast<std::size_t>(ink.w) * ink.h);
-        for (int y = ink.y; y < ink.y + ink.h; ++y) {
-            for (int x = ink.x; x < ink.x + ink.w; ++x) {
-                const std::uint8_t white = std::max(Coverage(whole, x, y), Coverage(*plain, x - outline, y - outline));
-                glyph.bitmap.pixels.push_back({white, white, white, white});
+    GlyphBitmap Rasterize(std::uint32_t glyph, int pixelsPerEm, int outline) override {
+        if (pixelsPerEm <= 0 || FT_Set_Pixel_Sizes(_face, 0, static_cast<FT_UInt>(pixelsPerEm)) != 0 ||
+            FT_Load_Glyph(_face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
+            _face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) {
+            return {};
+        }
+        FT_Glyph shape = nullptr;
+        if (FT_Get_Glyph(_face->glyph, &shape) != 0) return {};
+        GlyphPtr outlined;
+        if (outline > 0) {
+            // A stroke along every edge, which the plain shape fills in the middle.
+            FT_Glyph ring = nullptr;
+            FT_Glyph_Copy(shape, &ring);
+            FT_Stroker_Set(_stroker, static_cast<FT_Fixed>(outline) * kSixtyFourths, FT_STROKER_LINECAP_ROUND,
+                           FT_STROKER_LINEJOIN_ROUND, 0);
+            if (ring && FT_Glyph_Stroke(&ring, _stroker, 1) == 0) {
+                outlined = Rendered(GlyphPtr{ring});
+            } else if (ring) {
+                FT_Done_Glyph(ring);
+            }
+            if (!outlined) {
+                FT_Done_Glyph(shape);
+                return {};
             }
         }
-        return glyph;
+        const GlyphPtr plain = Rendered(GlyphPtr{shape});
+        if (!plain) return {};
+        return Combined(AsBitmap(plain), outlined ? AsBitmap(outlined) : nullptr);
     }
 
 private:
-    FontPtr Open() const {
-        FontPtr font{TTF_OpenFontRW(StreamOver(_file), SDL_TRUE, kMetricsSize)};
-        if (font) TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
-        return font;
-    }
-
-    SurfacePtr Render(char32_t character, int outline) {
-        TTF_SetFontOutline(_drawing.get(), outline);
-        return SurfacePtr{TTF_RenderGlyph32_Blended(_drawing.get(), character, {255, 255, 255, 255})};
-    }
-
-    /// SDL's own kerning call reads only a table that modern fonts lack, so the pair is shaped and measured.
-    int MeasureKerning(char32_t previous, char32_t character) {
-        const Metrics first = Measure(_measuring.get(), previous);
-        const Metrics second = Measure(_measuring.get(), character);
-        std::string pair;
-        AppendUtf8(pair, previous);
-        AppendUtf8(pair, character);
-        int width = 0;
-        if (first.advance == 0 || second.advance == 0 || previous == 0 || character == 0 ||
-            TTF_SizeUTF8(_measuring.get(), pair.c_str(), &width, nullptr) != 0) {
-            return 0;
+    /// The coverage of the plain glyph, and of the outline's ring over it, as white with that much alpha.
+    static GlyphBitmap Combined(FT_BitmapGlyph plain, FT_BitmapGlyph ring) {
+        int left = plain->left, top = plain->top;
+        int right = left + static_cast<int>(plain->bitmap.width), bottom = top - static_cast<int>(plain->bitmap.rows);
+        if (ring) {
+            left = std::min(left, ring->left);
+            top = std::max(top, ring->top);
+            right = std::max(right, ring->left + static_cast<int>(ring->bitmap.width));
+            bottom = std::min(bottom, ring->top - static_cast<int>(ring->bitmap.rows));
         }
-        return width - (std::max(0, -first.left) + first.advance + std::max(second.advance, second.right));
+        const int width = right - left, height = top - bottom;
+        if (width <= 0 || height <= 0 || plain->bitmap.rows == 0 || plain->bitmap.width == 0) return {};
+        GlyphBitmap glyph{.bitmap = {width, height, std::vector<Pixel>(static_cast<std::size_t>(width) * height)},
+                          .left = left,
+                          .top = top};
+        const auto paint = [&](FT_BitmapGlyph source) {
+            const FT_Bitmap& bitmap = source->bitmap;
+            if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return;
+            for (int y = 0; y < static_cast<int>(bitmap.rows); ++y) {
+                for (int x = 0; x < static_cast<int>(bitmap.width); ++x) {
+                    const std::uint8_t white = bitmap.buffer[y * bitmap.pitch + x];
+                    Pixel& pixel = glyph.bitmap.pixels[static_cast<std::size_t>(top - source->top + y) * width +
+                                                       (source->left - left + x)];
+                    if (white > pixel.a) pixel = {white, white, white, white};
+                }
+            }
+        };
+        if (ring) paint(ring);
+        paint(plain);
+        return glyph;
     }
 
-    TtfLibrary _library;
     std::string _file;
-    FontPtr _measuring;
-    FontPtr _drawing;
-    std::unordered_map<std::uint64_t, float> _kerning;
+    TextShaper _shaper;
+    FT_Library _library = nullptr;
+    FT_Face _face = nullptr;
+    FT_Stroker _stroker = nullptr;
 };
 
 }  // namespace

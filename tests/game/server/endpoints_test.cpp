@@ -134,7 +134,7 @@ TEST(Endpoints, AMatchHasOneIdFromItsStartToItsReport) {
     ServerManager& server = Entry::Server();
     game.platform.http.Intercept("/api/start_match/", Reply::With(200, R"({"rivals":[
         {"icon":"icon_element_3","nickname":"Anna Smith","league_id":2,"game_count":9,"win_count":4,"latest_matches":[true]},
-        {}]})"),
+        {}, {"nickname":"\u202Eevil"}, {"nickname":"   "}, {"nickname":" Bob Smith"}, {"nickname":"\u200D"}]})"),
                                  1);
     const LevelPtr level = Entry::Content().Profile.CurrentLevel();
     level->IsRare = true;
@@ -145,11 +145,14 @@ TEST(Endpoints, AMatchHasOneIdFromItsStartToItsReport) {
     EXPECT_THAT(id, MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
     EXPECT_EQ(game.platform.http.Requests("start_match").at(0).body,
               R"({"match_id":")" + id + R"(","is_special":true})");
-    ASSERT_EQ(level->Opponents.size(), 2u);
+    ASSERT_EQ(level->Opponents.size(), 6u);
     EXPECT_EQ(level->Opponents[0].Nickname, "Anna");
     EXPECT_EQ(level->Opponents[0].WinCount, 4);
     EXPECT_TRUE(level->Opponents[0].IconSprite());
-    EXPECT_EQ(level->Opponents[1].Nickname, "");
+    // A name turns nothing around, and one that would show nothing is shown as the name of a player who chose none.
+    const std::vector<std::string> names{"Anna", "Nickname", "evil", "Nickname", "Bob", "Nickname"};
+    EXPECT_EQ(names.size(), level->Opponents.size());
+    for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(level->Opponents[i].Nickname, names[i]) << i;
 
     game.platform.device.reachable = false;
     server.CompleteMatch({});

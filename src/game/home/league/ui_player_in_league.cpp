@@ -8,6 +8,7 @@
 #include "game/frame/utilities.h"
 #include "game/home/league/leagues.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/shown_nickname.h"
 #include "game/ui/widgets/ui_profile_icon.h"
 
 namespace keeneye {
@@ -42,7 +43,7 @@ void UIPlayerInLeague::Build() {
 
 void UIPlayerInLeague::Init(const LeagueBot& bot, int place) {
     _place->SetText(std::to_string(place));
-    _nickName->SetText(bot.Nickname);
+    _nickName->SetText(bot.IsPlayer ? bot.Nickname : ShownRivalNickname(bot.Nickname));
     _medalsCount->SetText(std::to_string(bot.Score));
     ColorUtil::SetAlpha(*_back, bot.IsPlayer ? 1 : 0);
     _shield->Tint = kWhite.WithAlpha(place <= kPodiumPlaces ? 1 : 0);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/unicode.h"
 #include "engine/tween/tween.h"
 #include "game/data/dynamic_data.h"
 #include "game/frame/entry.h"
@@ -48,7 +49,8 @@ Routine UIRoundResultPopup::ShowEndRound(Ref<IRoundDataReadonly> round) {
     PlaceScores(*round);
     SetupConditionsData(Data<RoundResultPopupData>());
     if (const GameUser* winner = FindParticipant(*round, round->WinnerID())) {
-        _winnerText->SetText(Format("{0}: {1}", Entry::Locale().Get("round_winner_label"), ShownName(*winner)));
+        _winnerText->SetText(
+            Format("{0}: {1}", Entry::Locale().Get("round_winner_label"), unicode::Isolated(ShownName(*winner))));
         FadeIn(*_roundStats, kPanelFade);
     }
     co_await Wait(kBeat);
