@@ -64,6 +64,7 @@ void Play(platform::TestPlatform& platform, int frames, Seconds length) {
     for (int frame = 0; frame < frames; ++frame) {
         platform.clock.Advance(length);
         Engine::Current().Step();
+        ShowWhatWaits();
     }
 }
 

@@ -58,6 +58,7 @@ platform::Reply Announce(const platform::HttpRequest& request) {
         clock.Advance(frame);
         clock.SetUtcNow(real.clock.UtcNow());
         Engine::Current().Step();
+        ShowWhatWaits();
     };
     Monkey monkey{{window, step, [](const std::string&) {}}, seed};
     while (!Entry::IsGameLoaded()) monkey.Wait(0s);

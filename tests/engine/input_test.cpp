@@ -1,3 +1,6 @@
+#include "engine/input/input.h"
+
+#include "engine/scene/scene.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/dropdown.h"
 #include "engine/widgets/input_field.h"
@@ -48,30 +51,80 @@ TEST_F(Pointer, LandsWhereThingsAreDrawnInAWindowOfAnyShape) {
     EXPECT_EQ(clicks, "xxx");
 }
 
-TEST_F(Pointer, ANodeThatIgnoresPressesClicksForNoneThatBeganBeforeItsTime) {
-    const auto point = [&](platform::PointerInput::Phase phase) {
+class GuardedPresses : public Pointer {
+protected:
+    using enum platform::PointerInput::Phase;
+
+    GuardedPresses() { AddButton(card, "a"); }
+
+    /// Comes up under the pointer now.
+    void BringUp() {
+        card.SetActive(true);
+        card.GuardsPressesFrom = Time::Real();
+    }
+    void Point(platform::PointerInput::Phase phase) {
         const Vec2 pixel = engine.WorldToPixels({0, 0});
         platform.window.Push(platform::PointerInput{phase, pixel.x, pixel.y});
-        Step();
-    };
-    using enum platform::PointerInput::Phase;
+    }
+    /// Frames that paint nothing, and so show nothing that waits for its content.
+    void Unpainted(Seconds span) {
+        for (Seconds passed{0}; passed < span - kTimeTolerance; passed += kFrame) {
+            platform.clock.Advance(kFrame);
+            engine.Step();
+        }
+    }
+    /// A press every 70 ms, as when searching a picture, for as long as `span`.
+    void TapFast(Seconds span) {
+        const Seconds end = Time::Real() + span;
+        for (Seconds next = Time::Real(); next < end; next += 0.07s) {
+            while (Time::Real() < next - kFrame / 2) Step();
+            TapAt({0, 0}, 0.03s);
+        }
+    }
+
     Node& card = root.AddChild("card", {}, {400, 400});
-    AddButton(card, "a");
-    const auto ignoreForHalfASecond = [&] { card.IgnoresPressesUntil = Time::Real() + 0.5s; };
+};
 
-    ignoreForHalfASecond();
+TEST_F(GuardedPresses, ARunOfTapsThatWentOnThroughTheArrivalTakesNoneUntilThePointerRests) {
+    card.SetActive(false);
+    TapFast(1s);
+    BringUp();
+    TapFast(1.5s);
+    EXPECT_EQ(clicks, "");
+
+    Advance(Input::kGuardRestTime);
     TapAt({0, 0});
-    point(Down);
-    Advance(1s);
-    point(Up);
-    EXPECT_EQ(clicks, "") << "a press within the time, or held past it";
+    TapAt({0, 0});
+    EXPECT_EQ(clicks, "aa") << "what comes after the rest is meant, a double tap too";
 
-    point(Down);
-    ignoreForHalfASecond();
-    Advance(1s);
-    point(Up);
-    EXPECT_EQ(clicks, "") << "a press under way when the node began to ignore presses";
+    BringUp();
+    Advance(0.45s);
+    TapAt({0, 0});
+    EXPECT_EQ(clicks, "aa") << "a tap too soon after the arrival, even after a rest";
+    Advance(0.05s);
+    TapAt({0, 0});
+    EXPECT_EQ(clicks, "aaa");
+}
 
+TEST_F(GuardedPresses, NoneIsTakenThatBeganBeforeTheShowingOrWhileItWaitsToBeShown) {
+    Point(Down);
+    Unpainted(kFrame);
+    BringUp();
+    engine.Scene().ShowWhenReady(card);
+    Unpainted(1s);
+    Point(Up);
+    Unpainted(1s);
+    Point(Down);
+    Point(Up);
+    Unpainted(1s);
+    EXPECT_EQ(clicks, "") << "a press held through the arrival, and one while the card waits for its content";
+
+    Step();
+    EXPECT_FALSE(card.IsWaitingToShow());
+    Advance(0.4s);
+    TapAt({0, 0});
+    EXPECT_EQ(clicks, "") << "the time counts from the showing";
+    Advance(0.2s);
     TapAt({0, 0});
     EXPECT_EQ(clicks, "a");
 }

@@ -70,10 +70,15 @@ SceneDriver::~SceneDriver() {
     }
 }
 
+void ShowWhatWaits() {
+    if (Engine::Current().Scene().HasUnready()) Engine::Current().Paint();
+}
+
 void SceneDriver::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         platform.clock.Advance(frameTime);
         playFrame();
+        ShowWhatWaits();
     }
 }
 
@@ -128,7 +133,7 @@ bool SceneDriver::CanTap(const Node& node) const {
     const PointerTarget* target = TargetAtMiddleOf(node);
     for (const Node* hit = target ? &target->Root() : nullptr; hit; hit = hit->Parent()) {
         // A popup that has just come up ignores taps for a moment.
-        if (hit == &node) return TakesPress(*target, Time::Real());
+        if (hit == &node) return Engine::Current().Input().TakesPress(*target, Time::Real());
     }
     return false;
 }
@@ -136,7 +141,8 @@ bool SceneDriver::CanTap(const Node& node) const {
 void SceneDriver::Tap(const Node& node) {
     if (!CanTap(node)) {
         const PointerTarget* cover = TargetAtMiddleOf(node);
-        if (cover && !TakesPress(*cover, Time::Real()) && PathOf(*cover).starts_with(PathOf(node))) {
+        if (cover && !Engine::Current().Input().TakesPress(*cover, Time::Real()) &&
+            PathOf(*cover).starts_with(PathOf(node))) {
             throw std::runtime_error(PathOf(node) + " takes no tap yet");
         }
         throw std::runtime_error("A tap on " + PathOf(node) + " lands on " + (cover ? PathOf(*cover) : "nothing"));
@@ -149,8 +155,9 @@ void SceneDriver::TapWhenReady(std::string_view path, Seconds budget) {
     Tap(path);
 }
 
-void SceneDriver::TapAt(Vec2 position) {
+void SceneDriver::TapAt(Vec2 position, Seconds held) {
     Point(Phase::Down, position);
+    if (held > 0s) Advance(held);
     Point(Phase::Up, position);
     Step();
 }

@@ -19,6 +19,10 @@ std::string ShotsFolder();
 /// The names from the root down to the node, such as "/Entry/UIManager/popups".
 std::string PathOf(const Node& node);
 
+/// The game paints every frame, and that is what shows a popup once its content is ready. A test that plays frames
+/// without painting them calls this after each: it paints only a frame in which something waits to be shown.
+void ShowWhatWaits();
+
 /// Plays whatever the running engine holds as a player would: on a virtual clock, through the real input path.
 ///
 /// Nodes are named by paths such as "Inform/confirm", in which each name lies anywhere below the one before. Only
@@ -65,8 +69,8 @@ public:
     void Tap(const Node& node);
     /// Waits until the node can be tapped first.
     void TapWhenReady(std::string_view path, Seconds budget = 30s);
-    /// Positions are in world space.
-    void TapAt(Vec2 position);
+    /// Positions are in world space. The press lasts for `held`, or for no time at all.
+    void TapAt(Vec2 position, Seconds held = 0s);
     void Drag(Vec2 from, Vec2 to, Seconds span = 0.3s);
     void Wheel(Vec2 position, float notches);
     void Type(std::string text);

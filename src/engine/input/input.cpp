@@ -24,11 +24,21 @@ PointerTarget* FindOutwards(const PointerTarget* start, Predicate accepts) {
 
 }  // namespace
 
-bool TakesPress(const PointerTarget& target, Seconds pressedAt) {
+bool Input::TakesPress(const PointerTarget& target, Seconds pressedAt) const {
     for (const Node* node = &target.Root(); node; node = node->Parent()) {
-        if (pressedAt < node->IgnoresPressesUntil) return false;
+        if (node->IsWaitingToShow()) return false;
+        if (!node->GuardsPressesFrom) continue;
+        const Seconds since = std::max(*node->GuardsPressesFrom, node->ShownAt());
+        if (pressedAt < since + kGuardSettleTime || !HasRested(since, pressedAt)) return false;
     }
     return true;
+}
+
+bool Input::HasRested(Seconds since, Seconds at) const {
+    // A press yet to come ends the rest under way.
+    const bool restsNow = !_pointerIsDown && at >= _lastRelease + kGuardRestTime;
+    // Of all the long rests, the one that ended last leaves the most time after `since`.
+    return (restsNow ? at : _lastLongRestEnd) >= since + kGuardRestTime;
 }
 
 bool Input::KeyWentUp(Key key) const {
@@ -83,6 +93,8 @@ void Input::Press() {
     _pointerWentDown = true;
     _pointer.PressPosition = _pointer.Position;
     _pointer.PressTime = Time::Real();
+    if (!_pointerIsDown && _pointer.PressTime >= _lastRelease + kGuardRestTime) _lastLongRestEnd = _pointer.PressTime;
+    _pointerIsDown = true;
     _pressed = _scene.HitTest(_pointer.Position);
     if (_pressed && !TakesPress(*_pressed, _pointer.PressTime)) _pressed = nullptr;
     if (_keyboardOwner != _pressed.As<KeyboardTarget>()) GiveKeyboardTo(nullptr);
@@ -100,6 +112,7 @@ void Input::Move() {
 }
 
 void Input::Release() {
+    if (std::exchange(_pointerIsDown, false)) _lastRelease = Time::Real();
     const Ref<PointerTarget> pressed = std::exchange(_pressed, nullptr);
     const Ref<PointerTarget> dragged = std::exchange(_dragged, nullptr);
     if (pressed.IsAlive()) pressed->OnPointerUp(_pointer);

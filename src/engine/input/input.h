@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -22,13 +23,22 @@ protected:
     virtual ~KeyboardTarget() = default;
 };
 
-/// False when the press, begun at that moment of real time, is one that the target or a node around it ignores.
-bool TakesPress(const PointerTarget& target, Seconds pressedAt);
-
 /// Turns the window's raw input into presses, clicks, drags and typing for the nodes under them.
 class Input {
 public:
     Input(Scene& scene, platform::Window& window) : _scene(scene), _window(window) {}
+
+    /// How long a node that guards its presses takes none after it is shown, as a tap under way would land on it.
+    static constexpr Seconds kGuardSettleTime = 0.5s;
+    /// How long the pointer must have rested, without a press, since such a node was shown: a run of taps that went on
+    /// through its arrival was meant for what lay there before.
+    static constexpr Seconds kGuardRestTime = 0.4s;
+
+    /// Whether the target would take a press begun at that moment of real time, now or a moment ago. It takes none
+    /// while it or a node around it waits to be shown, and none that such a node guards against
+    /// (`Node::GuardsPressesFrom`): begun before the node came up, within `kGuardSettleTime` of its showing, or before
+    /// the pointer has rested for `kGuardRestTime` after that.
+    bool TakesPress(const PointerTarget& target, Seconds pressedAt) const;
 
     /// In world space.
     Vec2 PointerPosition() const { return _pointer.Position; }
@@ -50,12 +60,19 @@ private:
     void Press();
     void Move();
     void Release();
+    /// Whether the pointer has rested for `kGuardRestTime` at a stretch, all of it between `since` and `at`.
+    bool HasRested(Seconds since, Seconds at) const;
 
     Scene& _scene;
     platform::Window& _window;
 
     PointerEvent _pointer;
     bool _pointerWentDown = false;
+    bool _pointerIsDown = false;
+    /// The pointer has rested since the last release; the last rest of `kGuardRestTime` or more ended at the press
+    /// that followed it. The rests before that one decide nothing that it does not (see `HasRested`).
+    Seconds _lastRelease{-std::numeric_limits<double>::infinity()};
+    Seconds _lastLongRestEnd{-std::numeric_limits<double>::infinity()};
     Ref<PointerTarget> _pressed;
     Ref<PointerTarget> _dragged;
 

@@ -40,8 +40,9 @@ public:
     bool Clips = false;
     /// Draws, and is hit, above everything of a lower order, wherever it stands in the tree.
     std::optional<int> SortingOrder;
-    /// A press that began before this moment of real time does nothing on the node or in it.
-    Seconds IgnoresPressesUntil{0};
+    /// Set on what comes up under the player's fingers: from this moment of real time, or from when the node is shown
+    /// if that is later, the node and all in it take only a press that she meant for them (see `Input::TakesPress`).
+    std::optional<Seconds> GuardsPressesFrom;
 
     void SetPlace(const Place& place, Vec2 size = Vec2(0));
     /// The rectangle in the node's own space, whose origin is the pivot.
@@ -53,6 +54,11 @@ public:
     Vec2 WorldPosition() const { return ToWorld().Origin; }
     void SetWorldPosition(Vec2 position);
     Rect WorldRect() const { return ToWorld().Bounds(LocalRect()); }
+
+    /// Painted unseen, until its content is ready, see `Scene::ShowWhenReady`.
+    bool IsWaitingToShow() const { return _unready; }
+    /// The moment of real time at which it stopped waiting to be shown.
+    Seconds ShownAt() const { return _shownAt; }
 
     bool IsActiveSelf() const { return _active; }
     bool IsActiveInHierarchy() const { return _activeInHierarchy; }
@@ -131,6 +137,7 @@ private:
     bool _active = true;
     bool _activeInHierarchy;
     bool _unready = false;  ///< Painted out of sight, see `Scene::ShowWhenReady`.
+    Seconds _shownAt{0};
     std::vector<std::unique_ptr<Component>> _components;
     std::vector<std::unique_ptr<Node>> _children;
 };

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/console.h"
+#include "engine/core/time.h"
 #include "engine/draw/painter.h"
 #include "engine/input/pointer_target.h"
 #include "engine/scene/graphic.h"
@@ -118,7 +119,10 @@ bool Scene::Rehearse(const Painter& painter, bool hurried, bool again) {
     }
     const bool ready = prepared && _rehearsal.LatePictures() == 0;
     if (!ready && (again || ++_rehearsals < kLongestRehearsal)) return false;
-    for (const Ref<Node>& node : std::exchange(_unready, {})) node->_unready = false;
+    for (const Ref<Node>& node : std::exchange(_unready, {})) {
+        node->_unready = false;
+        node->_shownAt = Time::Real();
+    }
     return true;
 }
 

@@ -91,12 +91,12 @@ void RoundController::OfferToPlayOn(int botId) {
 }
 
 void RoundController::PlayOnAlone() {
-    // Stopped rather than left paused, as the end of a hold or of a network outage would wake them.
+    // Stopped, so that nothing of theirs runs on for the rest of the round.
     StopAllFakeUsers();
     for (GameUser* user : _round.Users()) {
         if (intExtention::IsBot(user->ID)) user->View()->Hide(true);
     }
-    _round.User().Session().Continue();
+    _round.User().Session().Continue(PauseReason::Offer);
 }
 
 void RoundController::Decide(int winnerId) {
@@ -108,7 +108,7 @@ void RoundController::Decide(int winnerId) {
 }
 
 void RoundController::PauseAll() {
-    for (GameUser* user : _round.Users()) user->Session().Pause();
+    for (GameUser* user : _round.Users()) user->Session().Pause(PauseReason::Offer);
 }
 
 }  // namespace keeneye

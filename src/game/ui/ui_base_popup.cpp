@@ -1,12 +1,6 @@
 #include "game/ui/ui_base_popup.h"
 
 namespace keeneye {
-namespace {
-
-/// Longer than a tap that is already on its way when the popup appears.
-constexpr Seconds kTapGuardTime = 0.5s;
-
-}  // namespace
 
 void UIBasePopup::Init(int weight, std::any data, PopupCallback confirmCallback, PopupCallback cancelCallback,
                        int orderInLayer) {
@@ -20,7 +14,7 @@ void UIBasePopup::Init(int weight, std::any data, PopupCallback confirmCallback,
 }
 
 void UIBasePopup::GuardTaps() {
-    if (GuardsTaps()) Root().IgnoresPressesUntil = Time::Real() + kTapGuardTime;
+    if (GuardsTaps()) Root().GuardsPressesFrom = Time::Real();
 }
 
 void UIBasePopup::OnConfirm() {

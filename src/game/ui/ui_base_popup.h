@@ -35,8 +35,9 @@ public:
 protected:
     /// Reads the record, fills the views and binds the controls. `Build` has run.
     virtual void OnInit() {}
-    /// True for a popup whose buttons spend coins or decide a match. For a moment after it shows, its controls take
-    /// no tap, nor ever one whose press began before: a tap that was meant for what lay there cannot land on them.
+    /// True for a popup whose buttons spend coins or decide a match. Its controls take no tap whose press began before
+    /// it showed, none for a moment after, and none until the pointer has rested since: a run of taps that was meant
+    /// for what lay there cannot land on them (`Input::TakesPress`).
     virtual bool GuardsTaps() const { return false; }
 
     void OnEnable() override { GuardTaps(); }

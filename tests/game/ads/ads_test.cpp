@@ -58,7 +58,7 @@ TEST(Ads, AVideoPaysAsItStartsAndCountsAsAViewOnlyWhenWatchedToTheEnd) {
     game.platform.http.Intercept("update_quest_goal", platform::Reply::With(200, R"({"status": 0})"));
 
     Entry::Popups().ShowPopup(UIpopupType::ADS);
-    game.Tap("Ads/confirm");
+    game.TapWhenReady("Ads/confirm");
     EXPECT_FALSE(game.Shows("popups/Ads"));
     EXPECT_FALSE(Entry::Ads().IsWatchingAds());
     EXPECT_EQ(goal->CurrentProgress, 1);

@@ -51,7 +51,7 @@ TEST(Comics, EveryStoryPlaysToItsEndInBothLanguages) {
     EXPECT_EQ(std::ssize(kinds), static_cast<int>(ACTION_TYPE::CLEAR_SLOT));
 
     Entry::Comics().StartComics(1);
-    game.Tap(kPage);
+    game.TapWhenReady(kPage);
     game.Advance(2s);
     ExhibitInOtherWindows(game, "comics");
 
@@ -97,7 +97,7 @@ TEST(Comics, ABadSlotActionIsSkippedAndABadPageActionEndsTheStory) {
     Play({{"HIDE_OBJECT|3|FOREGROUND", "CLEAR_SLOT|1|NONE", "SHOW_TIMESTAMP||||||||Noon"},
           {"CLEAR_SLOT|0|MIDGROUND", "HIDE_TIMESTAMP"},
           {}});
-    game.Tap(kPage);
+    game.TapWhenReady(kPage);
     EXPECT_EQ(game.TextOf("Comics/timestamp"), "Noon");
     game.Tap(kPage);
     EXPECT_FALSE(game.Shows("Comics"));

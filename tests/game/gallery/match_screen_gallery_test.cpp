@@ -64,7 +64,7 @@ TEST(Gallery, TheMatchScreenOfAPlayerWhoFallsBehind) {
     };
     game.WaitUntil([&] { return game.Shows("hint_pointer") && isLast(); }, 60s, "the player to fall behind");
     for (GameUser* user : PublishedLevel().Users()) {
-        if (user->ID > 0) user->Session().Pause();
+        if (user->ID > 0) user->Session().Pause(PauseReason::Offer);
     }
     ExhibitInOtherWindows(game, "match_behind");
 

@@ -70,18 +70,22 @@ TEST_F(MissRules, EveryThirdInARowCostsAWarningUntilThePictureIsFinished) {
     EXPECT_EQ(platform.device.vibrations, 14);
 }
 
-TEST_F(Sessions, IdlingIsReportedOncePerStretchAndNotWhilePaused) {
+TEST_F(Sessions, IdlingIsReportedOncePerStretchAndNotWhileAnyPauseLasts) {
     Start(Default, {1});
     Advance(30s);
     EXPECT_EQ(Window().lags, 1);
 
     PlayerFinds(1);
     AbstractUserSession& session = User(0).Session();
-    session.Pause();
-    session.Pause();
-    Advance(20s);
+    session.Pause(PauseReason::Offer);
+    session.Pause(PauseReason::Offer);
+    session.Pause(PauseReason::Cover);
+    Advance(10s);
+    session.Continue(PauseReason::Offer);
+    Advance(10s);
+    EXPECT_TRUE(session.IsPaused());
     EXPECT_EQ(session.TimerValue(), 30);
-    session.Continue();
+    session.Continue(PauseReason::Cover);
     Advance(9s);
     EXPECT_EQ(Window().lags, 1);
     Advance(1s);
@@ -97,8 +101,8 @@ TEST_F(Sessions, WhileTheGuideHoldsThePlayNoClockRunsAndNoBotThinks) {
     Object guide;
     Entry::Tutorial().Hold(guide);
     Advance(5s);
-    player.Pause();
-    player.Continue();  // As when the cover of a finished picture lifts.
+    player.Pause(PauseReason::Cover);
+    player.Continue(PauseReason::Cover);
     Advance(25s);
     EXPECT_EQ(player.TimerValue(), timer);
     EXPECT_EQ(Bot(1).TimerValue(), timer);
@@ -131,7 +135,7 @@ TEST_F(Sessions, WithoutNetworkTheRoundStandsStillAndTheMessageComesBack) {
     Start(Default, {1});
     platform.device.reachable = false;
     TapWhenReady("Inform/confirm");
-    User(0).Session().Continue();  // As when the cover of a finished picture lifts.
+    User(0).Session().Continue(PauseReason::Cover);
     Advance(5s);
     EXPECT_TRUE(Bot(1).IsPaused());
     EXPECT_EQ(User(0).Session().TimerValue(), 60);
@@ -235,6 +239,21 @@ TEST_F(LastDifference, TheEndOfAHoldWakesNoBotThatWaitsForTheBeatenPlayer) {
     EXPECT_TRUE(Bot(1).IsPaused());
     EXPECT_TRUE(Shows("Beaten"));
     EXPECT_FALSE(Round().Completed());
+}
+
+TEST_F(LastDifference, TheEndOfAHoldWakesNoBotWhileTheNetworkIsDown) {
+    StartWithOneHardDifferencePerRound(0);
+    Advance(200s);
+    platform.device.reachable = false;
+    WaitFor("Inform");
+    Advance(110s);
+    EXPECT_TRUE(Bot(1).IsPaused());
+    EXPECT_FALSE(Round().Completed()) << "The bot won under the warning";
+
+    platform.device.reachable = true;
+    Tap("Inform/confirm");
+    Advance(3s);
+    EXPECT_EQ(Round().WinnerID(), 1) << "The hold is over once the network is back";
 }
 
 TEST_F(RoundDecision, PayingWhenBeatenLeavesThePlayerAloneForThatRoundOnly) {

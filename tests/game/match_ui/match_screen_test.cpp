@@ -281,7 +281,7 @@ TEST(MatchScreen, FallingBehindShowsOnTheScoreboardTheFooterAndTheHintButton) {
     EXPECT_FALSE(game.Shows("hint_pointer"));
 
     game.WaitForDeficit(3);
-    PublishedLevel().Users().at(1)->Session().Pause();
+    PublishedLevel().Users().at(1)->Session().Pause(PauseReason::Offer);
     game.Advance(0.5s);
     EXPECT_EQ(game.RowY(1), 0);
     EXPECT_EQ(game.RowY(0), -222);

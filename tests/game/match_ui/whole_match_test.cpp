@@ -9,6 +9,7 @@
 #include "game/match/gameplay_manager.h"
 #include "game/match/sessions/abstract_user_session.h"
 #include "game/match/state/game_user.h"
+#include "game/match/state/level_state.h"
 #include "game/match/state/round_state.h"
 #include "game/ui/ui_loading_screen.h"
 #include "game/ui/ui_manager.h"
@@ -39,6 +40,30 @@ constexpr const char* kSteadyBots = R"({"balance": {"bot_difficulty_time": [9, 1
 
 GameSetup WithCoins(int coins) {
     return PlayerAtLevel(kDuel.Level).With([coins](auto& player) { player.coins = coins; });
+}
+
+/// Where the two buttons of an offer to play on come up, over the pictures.
+constexpr Vec2 kPlayOnSpot{180, -250}, kGiveUpSpot{-306, -250};
+
+/// Taps as a player searching the pictures does, by turns where an offer's two buttons come up: a press every 70 ms,
+/// from before the offer until `span` after `shown` first holds.
+void TapFastThrough(GameDriver& game, const std::function<bool()>& shown, Seconds span) {
+    constexpr Seconds kInterval = 0.07s, kPressLength = 0.03s;
+    constexpr int kMostTaps = 1000;
+    std::optional<Seconds> shownAt;
+    for (int tap = 0; !shownAt || Time::Real() < *shownAt + span; ++tap) {
+        if (tap == kMostTaps) throw std::runtime_error("Tapped in vain for the offer");
+        const Seconds next = Time::Real() + kInterval;
+        game.TapAt(tap % 2 == 0 ? kPlayOnSpot : kGiveUpSpot, kPressLength);
+        while (Time::Real() < next - SceneDriver::kFrame / 2) game.Step();
+        if (!shownAt && shown()) shownAt = Time::Real();
+    }
+}
+
+/// That an offer's buttons came up where the taps went.
+void ExpectUnderTheTaps(GameDriver& game, std::string_view popup) {
+    EXPECT_TRUE(game.At(std::string(popup) + "/confirm").WorldRect().Contains(kPlayOnSpot));
+    EXPECT_TRUE(game.At(std::string(popup) + "/cancel").WorldRect().Contains(kGiveUpSpot));
 }
 
 /// The main screen is up with its room, nothing covers it, and no match is left behind it.
@@ -283,6 +308,37 @@ TEST(Fine, WhoseAnswerIsLostIsPaidOnceAndPlayGoesOnOnceTheWarningIsRead) {
     EXPECT_THAT(game.platform.http.Requests("/api/pay_miss_penalty/"), testing::SizeIs(1));
 }
 
+TEST(Fine, ARunOfTapsThatItComesUpInNeitherPaysNorGivesUp) {
+    GameDriver game{WithCoins(22).WithRules(kSlowBots)};
+    MatchPlayer player{game};
+    player.StartMatch();
+    // The next three misses in a row cost the fine.
+    while (PublishedRound().MissclickWarningsLeft() > 1) player.Miss(3);
+    player.WaitForPictures();
+
+    TapFastThrough(game, [&] { return game.Shows("Penalty"); }, 1.5s);
+    game.WaitForServer();
+    ExpectUnderTheTaps(game, "Penalty");
+    EXPECT_TRUE(game.Shows("Penalty"));
+    EXPECT_TRUE(Entry::Game().IsActive());
+    EXPECT_THAT(game.platform.http.Requests("/api/pay_miss_penalty/"), testing::IsEmpty());
+
+    game.Advance(0.5s);
+    game.Tap("Penalty/confirm");
+    game.WaitForServer();
+    EXPECT_EQ(game.StoredPlayer().coins, 2);
+
+    // Two coins do not pay the next fine, and a tap on it would open the shop over the match.
+    player.WaitForPictures();
+    TapFastThrough(game, [&] { return game.Shows("Penalty"); }, 1.5s);
+    EXPECT_TRUE(game.Shows("Penalty"));
+    EXPECT_FALSE(game.Shows("Shop"));
+    game.Advance(0.5s);
+    game.Tap("Penalty/cancel");
+    ExpectHome(game);
+    ExpectReport(game, kLeft);
+}
+
 TEST(Fine, AndItsShopGiveWayToTheResultWhenARivalWinsMeanwhile) {
     GameDriver game{PlayerAtLevel(kChampionship.Level).WithRules(kSteadyBots)};
     game.EditPlayer([](auto& stored) { stored.coins = 0; });
@@ -310,18 +366,19 @@ TEST(PlayerBeaten, WaitsItsTurnBehindAFineAndKeepsTheClockStopped) {
     EXPECT_FALSE(session.IsPaused());
 }
 
-TEST(PlayerBeaten, ATapUnderWayWhenTheOfferComesUpPaysNothingAndTheRivalsRowSaysItStops) {
+TEST(PlayerBeaten, ARunOfTapsThatTheOfferComesUpInNeitherPaysNorGivesUpAndTheRivalsRowSaysItStops) {
     GameDriver game{WithCoins(50).WithRules(kFastBots)};
     MatchPlayer player{game};
     player.StartMatch();
-    game.WaitFor("PlayerBeaten", 60s);
-    const Vec2 playOn = game.At("PlayerBeaten/confirm").WorldRect().Center();
-    for (int tap = 0; tap < 4; ++tap) {
-        game.TapAt(playOn);  // Meant for the picture beneath.
-        game.Advance(0.1s);
-    }
+    const GameUser& rival = *PublishedLevel().Users().at(1);
+    const int differences = static_cast<int>(PublishedRound().Data().Pictures.front().Differences.size());
+    game.WaitUntil([&] { return rival.DifferencesFoundedTotalForCurrentRound() == differences - 1; }, 60s);
+
+    TapFastThrough(game, [&] { return game.Shows("PlayerBeaten"); }, 1.5s);
     game.WaitForServer();
+    ExpectUnderTheTaps(game, "PlayerBeaten");
     EXPECT_TRUE(game.Shows("PlayerBeaten"));
+    EXPECT_FALSE(PublishedRound().Completed());
     EXPECT_EQ(game.StoredPlayer().coins, 50);
 
     game.TapWhenReady("PlayerBeaten/confirm");

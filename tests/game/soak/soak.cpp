@@ -150,6 +150,7 @@ void Soak::Step(Seconds frame) {
     }
     _game.platform.clock.Advance(frame);
     Engine::Current().Step();
+    ShowWhatWaits();
     _played += frame;
 }
 

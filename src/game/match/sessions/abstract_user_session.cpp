@@ -14,13 +14,13 @@
 
 namespace keeneye {
 
-void AbstractUserSession::Pause() {
-    _isPaused = true;
+void AbstractUserSession::Pause(PauseReason reason) {
+    _pauses |= Bit(reason);
     RunTimers(false);
 }
 
-void AbstractUserSession::Continue() {
-    _isPaused = false;
+void AbstractUserSession::Continue(PauseReason reason) {
+    _pauses &= ~Bit(reason);
     RunTimers(!IsStill());
 }
 
@@ -87,7 +87,7 @@ Ref<IUserView> AbstractUserSession::UserView() const {
 
 void AbstractUserSession::BeginRound(Ref<IRoundData> round) {
     _round = round;
-    _isPaused = false;
+    _pauses = 0;
     OnStart();
     RunTimers(!IsStill());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -33,14 +34,23 @@ public:
     virtual void NotifyGameCompleted(bool winner) = 0;
 };
 
+/// Why a session's clocks stand still. Each reason is lifted by whoever laid it, and by nobody else.
+enum class PauseReason : std::uint8_t {
+    Offer,   ///< The round waits for the player's answer to being beaten, or has been decided.
+    Outage,  ///< There is no network.
+    Cover,   ///< The cover of the player's finished picture is up.
+    Hold,    ///< A bot keeps back its last difference.
+};
+
 /// One participant's play of a match: its picture timer, and the events of its finds, pictures and rounds.
 class AbstractUserSession : public Object, public virtual ISession, public virtual ISessionData {
 public:
     /// Plays a round. It is started on the session itself, so that `Stop` ends it.
     virtual Routine Start(Ref<IRoundData> round) = 0;
-    /// Holds the timers where they are. Pauses do not add up: one `Continue` ends them all.
-    virtual void Pause();
-    virtual void Continue();
+    /// Holds the timers where they are, until every reason for a pause has been lifted. A reason is laid once, however
+    /// often it is given, and `Continue` lifts only its own.
+    void Pause(PauseReason reason);
+    void Continue(PauseReason reason);
     /// Stops the timers too, while something outside the match keeps the player from the pictures. It lasts until
     /// lifted, whatever pauses come and go meanwhile.
     void Hold(bool held);
@@ -49,9 +59,9 @@ public:
     /// Forgets the last event, for the next round.
     virtual void Reset();
 
-    bool IsPaused() const { return _isPaused; }
+    bool IsPaused() const { return _pauses != 0; }
     /// Paused or held: the timers stand still.
-    bool IsStill() const { return _isPaused || _isHeld; }
+    bool IsStill() const { return IsPaused() || _isHeld; }
     /// Seconds left on the current picture.
     float TimerValue() const { return _timerValue; }
 
@@ -79,7 +89,7 @@ protected:
     /// True from the start of a round until the session is stopped.
     bool IsPlaying() const { return _timerTween.IsActive(); }
 
-    /// Takes up the round, unpaused, and calls `OnStart`.
+    /// Takes up the round, with every pause of the round before lifted, and calls `OnStart`.
     void BeginRound(Ref<IRoundData> round);
     /// Starts the timers.
     virtual void OnStart();
@@ -100,6 +110,7 @@ protected:
     }
 
 private:
+    static unsigned Bit(PauseReason reason) { return 1u << static_cast<unsigned>(reason); }
     void ResetPictureTimer(const PictureStaticData& data);
     /// An observer that throws is logged and does not keep the event from the others.
     void ForEachObserver(const std::function<void(IObserver&)>& call);
@@ -107,7 +118,7 @@ private:
     std::vector<Ref<IObserver>> _listners;
     Ref<IRoundData> _round;
     Tween _timerTween;
-    bool _isPaused = false;
+    unsigned _pauses = 0;  ///< A bit for each `PauseReason` that is laid.
     bool _isHeld = false;
     float _timerValue = 0;
 

@@ -1,7 +1,5 @@
 #include "game/match/sessions/fake_user_session.h"
 
-#include <utility>
-
 #include "engine/core/random.h"
 #include "game/match/sessions/user_logic.h"
 #include "game/match/state/round_state.h"
@@ -19,11 +17,6 @@ Routine FakeUserSession::Start(Ref<IRoundData> round) {
     StartPicture(0);
     UserLogic logic(*this);
     co_await logic.Think();
-}
-
-void FakeUserSession::Stop() {
-    _isHolding = false;
-    AbstractUserSession::Stop();
 }
 
 void FakeUserSession::Reset() {
@@ -70,14 +63,13 @@ bool FakeUserSession::IsOnLastPicture() const {
 }
 
 void FakeUserSession::HoldLastDifference() {
-    Pause();
-    _isHolding = true;
+    Pause(PauseReason::Hold);
     // A later round waits out what is left of the first hold.
     if (_hold.IsActive()) return;
     _hold = tween::After(_lifetime, kHoldTime, [this] {
                 _canWinUser = true;
-                // A bot that waits for the player's answer to being beaten, say, waits on.
-                if (std::exchange(_isHolding, false)) Continue();
+                // Only the hold ends: a bot that waits for the network, or for the beaten player's answer, waits on.
+                Continue(PauseReason::Hold);
             }).InRealTime();
 }
 

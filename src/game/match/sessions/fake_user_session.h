@@ -20,7 +20,6 @@ public:
     float InternalTimescale = 1;
 
     Routine Start(Ref<IRoundData> round) override;
-    void Stop() override;
     void Reset() override;
 
     int UID() const override { return _id; }
@@ -41,8 +40,6 @@ private:
     /// Owns the hold, which outlasts the round that began it: `Stop` ends only what belongs to a round.
     Object _lifetime;
     Tween _hold;
-    /// The pause is the hold's, and so is the hold's to end.
-    bool _isHolding = false;
     std::size_t _pictureIndex = 0;
     std::vector<DifferenceData> _notFounded;  ///< On the current picture.
 };

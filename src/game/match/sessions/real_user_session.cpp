@@ -57,12 +57,6 @@ Routine RealUserSession::Start(Ref<IRoundData> round) {
     NotifyRoundFinished();
 }
 
-void RealUserSession::Continue() {
-    // The cover of a finished picture may lift during an outage, and the clock has to stay stopped all the same.
-    if (_wasConnectionLost) return;
-    AbstractUserSession::Continue();
-}
-
 void RealUserSession::RunTimers(bool run) {
     AbstractUserSession::RunTimers(run);
     run ? _lagTween.Resume() : _lagTween.Pause();
@@ -72,7 +66,6 @@ void RealUserSession::Reset() {
     AbstractUserSession::Reset();
     _lastUIDifference = nullptr;
     _lastUsedHintId = -1;
-    _wasConnectionLost = false;
 }
 
 void RealUserSession::NotifyDifferenceFound() {
@@ -152,11 +145,11 @@ Routine RealUserSession::PlayPicture(Ref<IPictureHolderView> holder, const Pictu
 
 Routine RealUserSession::CheckInternetConnection() {
     if (IsOnline()) co_return;
-    for (GameUser* user : Round().Users()) user->Session().Pause();
-    _wasConnectionLost = true;
+    // The cover of a finished picture may lift meanwhile, and a bot's hold may end: the round stands still all the
+    // same.
+    for (GameUser* user : Round().Users()) user->Session().Pause(PauseReason::Outage);
     while (!IsOnline()) co_await ShowNoInternet();
-    _wasConnectionLost = false;
-    for (GameUser* user : Round().Users()) user->Session().Continue();
+    for (GameUser* user : Round().Users()) user->Session().Continue(PauseReason::Outage);
 }
 
 void RealUserSession::ReceiveFind(Ref<IPictureHolderView> holder, const IDifferenceView& difference) {

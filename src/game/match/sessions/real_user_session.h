@@ -22,7 +22,6 @@ public:
     explicit RealUserSession(IGameView& window);
 
     Routine Start(Ref<IRoundData> round) override;
-    void Continue() override;
     void Reset() override;
 
     void NotifyDifferenceFound() override;
@@ -60,7 +59,6 @@ private:
     Tween _lagTween;
     int _lagTimer = 0;  ///< Seconds since the last find or hint.
     bool _lagging = false;
-    bool _wasConnectionLost = false;
 };
 
 }  // namespace keeneye

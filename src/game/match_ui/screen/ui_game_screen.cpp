@@ -172,14 +172,14 @@ void UIGameScreen::ReceivePictureFinished(const ISessionData& data) {
     const bool timed = PublishedLevel().WithTimer();
 
     AbstractUserSession& session = PublishedLevel().User().Session();
-    session.Pause();
+    session.Pause(PauseReason::Cover);
     ++_uncompletedAnimationCounter;
     const auto onMiddle = [this, endsMatch, timeLeft = Seconds(timed ? data.TimeLeft() : 0)] {
         Entry::Sound().PlaySound("pic_done");
         ConvertTimeLeft(timeLeft);
         return !endsMatch;
     };
-    _completePictureAnimation->Show(session.Guarded([&session] { session.Continue(); }), onMiddle,
+    _completePictureAnimation->Show(session.Guarded([&session] { session.Continue(PauseReason::Cover); }), onMiddle,
                                     timed ? kTimedCoverTime : kUntimedCoverTime);
     if (endsRound) return;
     ScrollPast(picture.Order);
