@@ -67,6 +67,7 @@ std::future<std::unique_ptr<backend::LocalServer>> StartLocalServer(const fs::pa
                     std::fprintf(stderr, "Server: %s\n", line.c_str());
                 }
             },
+        .names_local_faults = true,
     };
     return std::async(std::launch::async, [options] { return std::make_unique<backend::LocalServer>(options); });
 }

@@ -24,6 +24,9 @@ struct ServerOptions {
     std::string rules_patch;
     /// Changes each new account, with its first daily bonus already paid, before it is first stored.
     std::function<void(Player&)> on_new_player;
+    /// Says in each failure what went wrong, and in which file: for a server built into the game, whose player can
+    /// put it right. Others say only that the log knows.
+    bool names_local_faults = false;
 };
 
 /// The game, configuration and content server. It answers on its own threads for as long as it lives.

@@ -58,7 +58,11 @@ Response Service::Handle(const Request& request) {
         return Failure(error.status, error.what());
     } catch (const std::exception& error) {
         if (_options.log) _options.log(fmt::format("The server failed to answer {}: {}", request.path, error.what()));
-        return Failure(HttpStatus::InternalError, "The server failed; its log says why");
+        if (!_options.names_local_faults) return Failure(HttpStatus::InternalError, "The server failed; its log says why");
+        const std::string fault =
+            fmt::format("{} (in {}/server.db). It has been left as it is.", error.what(), _options.data_dir);
+        return Answer({{"status", kFailure}, {"error_message", "The server failed"}, {"local_fault", fault}},
+                      HttpStatus::InternalError);
     }
 }
 
