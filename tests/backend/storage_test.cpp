@@ -59,7 +59,7 @@ TEST_F(Storage, ADamagedAccountIsReportedAndKept) {
     const Reply failure = game.Post("/api/reset_progress/", "{}");
     EXPECT_EQ(failure.http_status, 500);
     EXPECT_FALSE(json::parse(failure.body).contains("local_fault")) << "only the log knows where";
-    EXPECT_THAT(log, testing::ElementsAre(HasSubstr("account 1 is damaged")));
+    EXPECT_THAT(log, testing::ElementsAre(HasSubstr("account 1 is damaged: ")));
     EXPECT_EQ(Sql("SELECT player FROM accounts"), R"({"coins":500})");
 
     // The server that is built into the game tells its player, who can put it right.
