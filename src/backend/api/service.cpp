@@ -70,10 +70,13 @@ Response Service::Handle(const Request& request) {
     } catch (const HttpError& error) {
         return Failure(error.status, error.what());
     } catch (const std::exception& error) {
-        if (_options.log) _options.log(fmt::format("The server failed to answer {}: {}", request.path, Explained(error)));
-        if (!_options.names_local_faults) return Failure(HttpStatus::InternalError, "The server failed; its log says why");
+        if (_options.log)
+            _options.log(fmt::format("The server failed to answer {}: {}", request.path, Explained(error)));
+        if (!_options.names_local_faults)
+            return Failure(HttpStatus::InternalError, "The server failed; its log says why");
         // The details are for the log.
-        std::string fault = fmt::format("{} (in {}/server.db). It has been left as it is.", error.what(), _options.data_dir);
+        std::string fault =
+            fmt::format("{} (in {}/server.db). It has been left as it is.", error.what(), _options.data_dir);
         fault[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(fault[0])));  // SQLite's begin small
         return Answer({{"status", kFailure}, {"error_message", "The server failed"}, {"local_fault", fault}},
                       HttpStatus::InternalError);

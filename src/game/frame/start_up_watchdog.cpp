@@ -23,7 +23,8 @@ Warning Message() {
                 .messageArguments = {fault->file, fault->reason}};
     }
     if (const std::string& fault = Entry::Server().LocalServerFault(); !fault.empty()) {
-        return {.titleKey = "warning_label", .messageKey = "local_server_fault_description", .messageArguments = {fault}};
+        return {
+            .titleKey = "warning_label", .messageKey = "local_server_fault_description", .messageArguments = {fault}};
     }
     return {};
 }

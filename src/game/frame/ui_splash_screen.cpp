@@ -37,8 +37,12 @@ void SignIn(bool startAnew);
 /// the player to choose. Quitting leaves everything as it is.
 void AskToStartAnew(const platform::CloudFault& fault) {
     Entry::UI().Lock(false);
-    InformPopupData question{InformPanel::Choice,  "account_damaged_title", "account_damaged_description",
-                             {fault.file, fault.keptAs}, "new_account_label",    "quit_game_label"};
+    InformPopupData question{.panelType = InformPanel::Choice,
+                             .titleKey = "account_damaged_title",
+                             .messageKey = "account_damaged_description",
+                             .messageArguments = {fault.file, fault.keptAs},
+                             .confirmKey = "new_account_label",
+                             .cancelKey = "quit_game_label"};
     Entry::Popups().ShowPopup(
         UIpopupType::INFORM, std::move(question), weight::kWarning, [](UIBasePopup&) { SignIn(true); },
         [](UIBasePopup&) { Engine::Current().Quit(); });

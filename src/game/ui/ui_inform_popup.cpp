@@ -34,9 +34,10 @@ void UIInformPopup::OnInit() {
     _confirmButton->Initialize("tap_click", [this] { OnConfirm(); });
     _cancelButton->Initialize("tap_click", [this] { OnCancel(); });
     _cancelButton->SetActive(isChoice);
-    kit::Caption(*_confirmButton).SetLocalizationKey(!data.confirmKey.empty() ? data.confirmKey
-                                                     : isChoice              ? "yes_label"
-                                                                             : "ok_label");
+    kit::Caption(*_confirmButton)
+        .SetLocalizationKey(!data.confirmKey.empty() ? data.confirmKey
+                            : isChoice               ? "yes_label"
+                                                     : "ok_label");
     kit::Caption(*_cancelButton).SetLocalizationKey(data.cancelKey.empty() ? "no_label" : data.cancelKey);
     _warningIcon->SetActive(data.panelType == InformPanel::Warning);
     _questionIcon->SetActive(data.panelType != InformPanel::Warning);

@@ -148,7 +148,9 @@ TEST(StartUp, ADamagedAccountKeyIsShownAndANewAccountIsMadeOnlyAtThePlayersWord)
     for (const bool startsAnew : {false, true}) {
         GameDriver game{NewPlayer().NotLaunched()};
         game.AllowError("found a fault");
-        game.platform.cloud.anonymousFault = {CloudFault::Kind::Damaged, "/home/robin/keeneye/device-secret", {},
+        game.platform.cloud.anonymousFault = {CloudFault::Kind::Damaged,
+                                              "/home/robin/keeneye/device-secret",
+                                              {},
                                               "/home/robin/keeneye/device-secret.damaged"};
         game.Launch();
         game.WaitFor("Inform");
@@ -188,9 +190,11 @@ TEST(StartUp, AFaultOnThisMachineIsNamedWhereItIs) {
 
     game.platform.cloud.anonymousFault.reset();
     const std::string fault = "The record of account 1 is damaged (in /home/robin/keeneye/server/server.db).";
-    game.platform.http.Intercept("/api/profile/", Reply::With(500, R"({"status":1,"local_fault":")" + fault + R"("})"), 1);
+    game.platform.http.Intercept("/api/profile/", Reply::With(500, R"({"status":1,"local_fault":")" + fault + R"("})"),
+                                 1);
     game.TapWhenReady("Inform/confirm");
-    game.WaitUntil([&] { return game.Shows("Inform") && game.TextOf("Inform/message").find(fault) != std::string::npos; });
+    game.WaitUntil(
+        [&] { return game.Shows("Inform") && game.TextOf("Inform/message").find(fault) != std::string::npos; });
     game.TapWhenReady("Inform/confirm");
     game.FinishLoading();
 }
