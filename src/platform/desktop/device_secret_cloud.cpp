@@ -5,10 +5,9 @@
 #include <span>
 
 #include <fcntl.h>
-#include <unistd.h>
-
 #include <fmt/format.h>
 #include <sodium.h>
+#include <unistd.h>
 
 #include "platform/desktop/files.h"
 
@@ -36,7 +35,7 @@ std::string WhyUnreadable(const std::filesystem::path& path) {
 }
 
 CloudResult<CloudUser> Failure(CloudFault fault) {
-    std::string error = fault.kind == CloudFault::Kind::Damaged ? "The device secret in " + fault.file + " is damaged"
+    std::string error = fault.kind == CloudFault::Kind::Damaged   ? "The device secret in " + fault.file + " is damaged"
                         : fault.kind == CloudFault::Kind::Unsaved ? "Cannot save " + fault.file
                                                                   : "Cannot read " + fault.file;
     if (!fault.reason.empty()) error += ": " + fault.reason;
@@ -102,7 +101,8 @@ std::optional<CloudFault> DeviceSecretCloud::ObtainSecret(bool anew) {
         if (!stored) return CloudFault{CloudFault::Kind::Unreadable, file, WhyUnreadable(_secretFile)};
         stored->erase(stored->find_last_not_of(" \r\n") + 1);
         // Hexadecimal digits mean the same in either case, and the server knows the account by the small ones.
-        std::ranges::transform(*stored, stored->begin(), [](char c) { return c >= 'A' && c <= 'F' ? c - 'A' + 'a' : c; });
+        std::ranges::transform(*stored, stored->begin(),
+                               [](char c) { return c >= 'A' && c <= 'F' ? c - 'A' + 'a' : c; });
         if (IsSecret(*stored)) {
             _secret = *stored;
             return std::nullopt;
