@@ -67,6 +67,7 @@ std::future<std::unique_ptr<backend::LocalServer>> StartLocalServer(const fs::pa
                     std::fprintf(stderr, "Server: %s\n", line.c_str());
                 }
             },
+        .names_local_faults = true,
     };
     return std::async(std::launch::async, [options] { return std::make_unique<backend::LocalServer>(options); });
 }
@@ -90,10 +91,6 @@ void Play(const Flags& flags) {
     });
 
     console = &desktop.GetPlatform().console;
-    // Only now that the graphics driver has started: it makes and frees many large blocks, which would each be
-    // mapped anew.
-    platform::KeepHeapLean();
-
     // After the desktop, so that it stops before the console goes.
     const std::unique_ptr<backend::LocalServer> server = starting.valid() ? starting.get() : nullptr;
     settings.configUrl = server ? server->Url() : flags.configUrl.substr(0, flags.configUrl.find_last_not_of('/') + 1);
@@ -107,6 +104,8 @@ void Play(const Flags& flags) {
 
 int main(int argc, char** argv) try {
     using namespace keeneye;
+    // Before the built-in server's thread and the graphics driver's start.
+    platform::KeepHeapLean();
     CLI::App app("Keen Eye, a game of spotting the difference.", "keeneye");
     Flags flags;
     DeclareFlags(app, flags);

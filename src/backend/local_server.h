@@ -36,6 +36,9 @@ struct ServerOptions {
     std::string rules_patch;
     /// Changes each new account, with its first daily bonus already paid, before it is first stored.
     std::function<void(Player&)> on_new_player;
+    /// Says in each failure what went wrong, and in which file: for a server built into the game, whose player can
+    /// put it right. Others say only that the log knows.
+    bool names_local_faults = false;
 };
 
 /// Whether the text can be a `ServerOptions::public_url`: "http://" or "https://", a host, and perhaps a port and a

@@ -25,11 +25,26 @@ struct CloudCredential {
 
 enum class CloudOutcome { Succeeded, Cancelled, Failed };
 
+/// Why the player cannot sign in, when the reason lies on this machine and not in the network. The player is shown it.
+struct CloudFault {
+    enum class Kind {
+        Unreadable,  ///< The account's file cannot be read. It has been left as it is.
+        Damaged,     ///< The account's file holds no account. It has been left as it is; only `StartAnew` goes on.
+        Unsaved,     ///< A new account's file cannot be saved.
+    };
+
+    Kind kind = Kind::Unreadable;
+    std::string file;
+    std::string reason;  ///< The system's words, where it gave any.
+    std::string keptAs;  ///< Of a damaged file: where `StartAnew` keeps it.
+};
+
 template <typename T>
 struct CloudResult {
     CloudOutcome outcome = CloudOutcome::Failed;
     T value;
     std::string error;  ///< Why it failed.
+    std::optional<CloudFault> fault;
 };
 
 /// The cloud service that vouches for the player before the game server.
@@ -51,6 +66,9 @@ public:
     virtual std::optional<CloudUser> CurrentUser() = 0;
     /// Answers with the existing anonymous user when there is one.
     virtual void SignInAnonymously(UserAnswer answer) = 0;
+    /// Signs in anonymously as a new user, and keeps the damaged account that `SignInAnonymously` found where its
+    /// fault said. Only at the player's word: whatever that account had stays behind.
+    virtual void StartAnew(UserAnswer answer) = 0;
     virtual void SignIn(const CloudCredential& credential, UserAnswer answer) = 0;
     /// Ties the credential to the current user.
     virtual void Link(const CloudCredential& credential, UserAnswer answer) = 0;

@@ -56,8 +56,17 @@ TEST_F(Storage, AFileThatCannotBeUsedIsReportedAndKept) {
 TEST_F(Storage, ADamagedAccountIsReportedAndKept) {
     Sql(R"(UPDATE accounts SET player = '{"coins":500}')");
     EXPECT_EQ(game.SignIn()["is_new_user"], false);
-    EXPECT_EQ(game.Post("/api/reset_progress/", "{}").http_status, 500);
-    EXPECT_THAT(log, testing::ElementsAre(HasSubstr("account 1 is damaged")));
+    const Reply failure = game.Post("/api/reset_progress/", "{}");
+    EXPECT_EQ(failure.http_status, 500);
+    EXPECT_FALSE(json::parse(failure.body).contains("local_fault")) << "only the log knows where";
+    EXPECT_THAT(log, testing::ElementsAre(HasSubstr("account 1 is damaged: ")));
+    EXPECT_EQ(Sql("SELECT player FROM accounts"), R"({"coins":500})");
+
+    // The server that is built into the game tells its player, who can put it right.
+    options.names_local_faults = true;
+    Restart();
+    const json named = json::parse(game.Get("/api/profile/").body);
+    EXPECT_THAT(named.value("local_fault", ""), testing::AllOf(HasSubstr("account 1 is damaged"), HasSubstr(File())));
     EXPECT_EQ(Sql("SELECT player FROM accounts"), R"({"coins":500})");
 }
 

@@ -1,3 +1,5 @@
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <future>
 #include <sstream>
@@ -86,17 +88,32 @@ TEST_F(DesktopServices, KeyringAndRemindersCopeWithoutTheirServicesAndAreLoadedO
     EXPECT_TRUE(HasLoaded("libsecret-1.so"));
 }
 
-TEST_F(DesktopServices, LibcurlIsOpenedForTheFirstRequestPolledAndWhatWasSentBeforeWaitsForIt) {
-    CurlHttp http{clock};
-    const auto refused = http.Send({.url = "http://127.0.0.1:1/"});
-    EXPECT_FALSE(refused->IsDone());
-    EXPECT_FALSE(HasLoaded("libcurl.so"));
+/// Says why it fails, and ends the process with 1 when it does.
+void Require(bool holds, const char* what) {
+    if (holds) return;
+    std::fprintf(stderr, "%s\n", what);
+    std::exit(1);
+}
 
-    // A caller need not wait for traffic, so polling alone brings the answer.
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (http.Poll() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
-    EXPECT_TRUE(HasLoaded("libcurl.so"));
-    EXPECT_TRUE(refused->IsDone() && refused->Response().IsNetworkError());
+TEST_F(DesktopServices, LibcurlIsOpenedForTheFirstRequestPolledAndWhatWasSentBeforeWaitsForIt) {
+    // What a process has in memory is its own: an earlier test may have opened libcurl in this one.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Require(!HasLoaded("libcurl.so"), "libcurl was open before the first request");
+            CurlHttp http{clock};
+            const auto refused = http.Send({.url = "http://127.0.0.1:1/"});
+            Require(!refused->IsDone(), "the request was answered before libcurl was opened");
+            Require(!HasLoaded("libcurl.so"), "libcurl was opened before the first poll");
+
+            // A caller need not wait for traffic, so polling alone brings the answer.
+            const auto deadline = std::chrono::steady_clock::now() + 10s;
+            while (http.Poll() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+            Require(HasLoaded("libcurl.so"), "libcurl was not opened by polling");
+            Require(refused->IsDone() && refused->Response().IsNetworkError(), "the request was not answered");
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST_F(DesktopServices, DeviceOpensOnlyWebAddresses) {

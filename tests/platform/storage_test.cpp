@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cctype>
 #include <csignal>
 #include <future>
 #include <latch>
@@ -165,10 +167,54 @@ TEST_F(Storage, DeviceSecretIsPrivateLastingAndNeverUsedUnsaved) {
     EXPECT_EQ(SignIn(), token);
     EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 
-    ASSERT_FALSE(ReplaceFile(path, token + "!"));
-    EXPECT_THAT(SignIn(), testing::AllOf(testing::SizeIs(64), testing::Ne(token)));
-    EXPECT_EQ(ReadFile(folder / "file.damaged"), token + "!");
     EXPECT_EQ(console.Count(token), 0);
+}
+
+/// The player's account is in the server's records for as long as its secret is kept, so only the player gives it up.
+TEST_F(Storage, ADamagedDeviceSecretIsLeftAsItIsUntilThePlayerStartsAnew) {
+    const std::string token = SignIn();
+    std::string shouted = token;
+    std::ranges::transform(shouted, shouted.begin(), [](char c) { return std::toupper(c); });
+    ASSERT_FALSE(ReplaceFile(path, shouted + "\n"));
+    EXPECT_EQ(SignIn(), token) << "the same digits in capitals";
+
+    int number = 1;
+    for (const std::string& damaged : {token + "!", token.substr(1), std::string()}) {
+        SCOPED_TRACE(damaged);
+        ASSERT_FALSE(ReplaceFile(path, damaged));
+        DeviceSecretCloud cloud{path, console};
+        CloudResult<CloudUser> answer;
+        cloud.SignInAnonymously([&](const auto& result) { answer = result; });
+        const std::string keptAs = path.string() + ".damaged" + (number == 1 ? "" : std::to_string(number));
+        ASSERT_TRUE(answer.fault);
+        EXPECT_EQ(answer.fault->kind, CloudFault::Kind::Damaged);
+        EXPECT_EQ(answer.fault->file, path.string());
+        EXPECT_EQ(answer.fault->keptAs, keptAs);
+        EXPECT_EQ(ReadFile(path), damaged);
+        EXPECT_FALSE(cloud.CurrentUser());
+
+        cloud.StartAnew([&](const auto& result) { answer = result; });
+        EXPECT_EQ(answer.outcome, CloudOutcome::Succeeded);
+        EXPECT_EQ(ReadFile(keptAs), damaged);
+        EXPECT_THAT(SignIn(), testing::AllOf(testing::SizeIs(64), testing::Ne(token)));
+        ++number;
+    }
+}
+
+TEST_F(Storage, ADeviceSecretThatCannotBeReadIsLeftAsItIs) {
+    fs::create_directory(path);
+    DeviceSecretCloud cloud{path, console};
+    std::vector<CloudResult<CloudUser>> answers;
+    cloud.SignInAnonymously([&](const auto& result) { answers.push_back(result); });
+    cloud.StartAnew([&](const auto& result) { answers.push_back(result); });
+    for (const auto& answer : answers) {
+        ASSERT_TRUE(answer.fault);
+        EXPECT_EQ(answer.fault->kind, CloudFault::Kind::Unreadable);
+        EXPECT_EQ(answer.fault->file, path.string());
+        EXPECT_EQ(answer.fault->reason, "Is a directory");
+    }
+    EXPECT_TRUE(fs::is_directory(path));
+    EXPECT_THAT(Files(), IsEmpty());
 }
 
 TEST_F(Storage, TwoFirstStartsAtOnceAgreeOnTheDeviceSecret) {

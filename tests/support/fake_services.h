@@ -65,6 +65,8 @@ struct FakeCloud final : Cloud {
     CloudOutcome linkOutcome = CloudOutcome::Failed;
     CloudOutcome tokenOutcome = CloudOutcome::Succeeded;
     std::string idToken = "00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff";
+    /// What stands in the anonymous sign-in's way on this machine. `StartAnew` clears a damaged account's.
+    std::optional<CloudFault> anonymousFault;
 
     std::vector<std::string> calls;  ///< The names of the operations, in order.
     std::vector<CloudCredential> credentials;
@@ -73,7 +75,14 @@ struct FakeCloud final : Cloud {
     void CreateApp(const CloudOptions&) override { calls.emplace_back("CreateApp"); }
     std::optional<CloudUser> CurrentUser() override { return user; }
     void SignInAnonymously(UserAnswer answer) override {
+        if (anonymousFault) return answer(Faulty("SignInAnonymously"));
         answer(Become("SignInAnonymously", anonymousOutcome, {"anonymous-user"}));
+    }
+    void StartAnew(UserAnswer answer) override {
+        if (anonymousFault && anonymousFault->kind != CloudFault::Kind::Damaged) return answer(Faulty("StartAnew"));
+        anonymousFault.reset();
+        idToken = "ffeeddccbbaa99887766554433221100ffeeddccbbaa99887766554433221100";
+        answer(Become("StartAnew", anonymousOutcome, {"new-anonymous-user"}));
     }
     void SignIn(const CloudCredential& credential, UserAnswer answer) override {
         credentials.push_back(credential);
@@ -94,6 +103,11 @@ private:
         calls.push_back(call);
         if (outcome == CloudOutcome::Succeeded) return {outcome, std::move(value)};
         return {outcome, {}, call + " was refused"};
+    }
+
+    CloudResult<CloudUser> Faulty(const std::string& call) {
+        calls.push_back(call);
+        return {.error = call + " found a fault in " + anonymousFault->file, .fault = anonymousFault};
     }
 
     CloudResult<CloudUser> Become(const std::string& call, CloudOutcome outcome, const CloudUser& next) {

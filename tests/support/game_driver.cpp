@@ -47,7 +47,8 @@ struct GameDriver::Backend {
                .on_new_player =
                    [edits = setup.playerEdits](backend::Player& player) {
                        for (const PlayerEdit& edit : edits) edit(player);
-                   }}) {}
+                   },
+               .names_local_faults = true}) {}
 
     TemporaryFolder scratch;
     backend::LocalServer server;

@@ -1,5 +1,8 @@
 #include "backend/api/service.h"
 
+#include <cctype>
+#include <exception>
+
 #include <fmt/format.h>
 
 #include "backend/api/request_body.h"
@@ -26,6 +29,16 @@ Response Answer(const Json& object, HttpStatus status = HttpStatus::Ok) {
 
 Response Failure(HttpStatus status, const char* message) {
     return Answer({{"status", kFailure}, {"error_message", message}}, status);
+}
+
+/// The error, and what it was made from.
+std::string Explained(const std::exception& error) {
+    try {
+        std::rethrow_if_nested(error);
+    } catch (const std::exception& cause) {
+        return fmt::format("{}: {}", error.what(), Explained(cause));
+    }
+    return error.what();
 }
 
 void RequireMethod(const Request& request, Method method) {
@@ -68,8 +81,16 @@ Response Service::Handle(const Request& request) {
     } catch (const HttpError& error) {
         return Failure(error.status, error.what());
     } catch (const std::exception& error) {
-        if (_options.log) _options.log(fmt::format("The server failed to answer {}: {}", request.path, error.what()));
-        return Failure(HttpStatus::InternalError, "The server failed; its log says why");
+        if (_options.log)
+            _options.log(fmt::format("The server failed to answer {}: {}", request.path, Explained(error)));
+        if (!_options.names_local_faults)
+            return Failure(HttpStatus::InternalError, "The server failed; its log says why");
+        // The details are for the log.
+        std::string fault =
+            fmt::format("{} (in {}/server.db). It has been left as it is.", error.what(), _options.data_dir);
+        fault[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(fault[0])));  // SQLite's begin small
+        return Answer({{"status", kFailure}, {"error_message", "The server failed"}, {"local_fault", fault}},
+                      HttpStatus::InternalError);
     }
 }
 

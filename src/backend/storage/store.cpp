@@ -1,6 +1,7 @@
 #include "backend/storage/store.h"
 
 #include <array>
+#include <exception>
 #include <filesystem>
 #include <thread>
 
@@ -123,8 +124,8 @@ Player Store::Load(int account) {
     const auto record = _database.Run("SELECT player FROM accounts WHERE id = ?", {account});
     try {
         return DecodePlayer(record.value());
-    } catch (const std::exception& error) {
-        throw std::runtime_error{fmt::format("The record of account {} is damaged: {}", account, error.what())};
+    } catch (const std::exception&) {
+        std::throw_with_nested(std::runtime_error{fmt::format("The record of account {} is damaged", account)});
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/time.h"
 #include "game/frame/entry.h"
+#include "game/server/server_manager.h"
 #include "game/ui/ui_inform_popup.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_popup_manager.h"
@@ -11,6 +12,24 @@
 #include "platform/services.h"
 
 namespace keeneye {
+namespace {
+
+/// Names what on this machine stops the start, and where it is. The connection is to blame only where nothing does.
+Warning Message() {
+    if (const auto fault = Entry::Server().SignInFault()) {
+        const bool unsaved = fault->kind == platform::CloudFault::Kind::Unsaved;
+        return {.titleKey = "warning_label",
+                .messageKey = unsaved ? "account_unsaved_description" : "account_unreadable_description",
+                .messageArguments = {fault->file, fault->reason}};
+    }
+    if (const std::string& fault = Entry::Server().LocalServerFault(); !fault.empty()) {
+        return {
+            .titleKey = "warning_label", .messageKey = "local_server_fault_description", .messageArguments = {fault}};
+    }
+    return {};
+}
+
+}  // namespace
 
 void StartUpWatchdog::Report(Action retry) {
     AskForAnswer();
@@ -47,7 +66,9 @@ void StartUpWatchdog::Show() {
     _retries.clear();
     _needsAnswer = false;
     const Action answered = Guarded([this] { Answered(); });
-    _message = ShowWarning({.onConfirm = answered, .onCancel = answered});
+    Warning message = Message();
+    message.onConfirm = message.onCancel = answered;
+    _message = ShowWarning(std::move(message));
 }
 
 /// The player is to close the message, so nothing may lock the input under it.

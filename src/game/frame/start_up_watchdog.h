@@ -12,8 +12,9 @@ namespace keeneye {
 class UIBasePopup;
 
 /// The one voice of a start that is stuck. However many steps wait on the network, the player sees one message that
-/// asks them to check the connection. The steps that failed are tried again when the player closes it, and a wait
-/// that ends by itself takes it away, unless the player still has to answer it.
+/// asks them to check the connection, or names what on this machine is at fault, and where. The steps that failed are
+/// tried again when the player closes it, and a wait that ends by itself takes it away, unless the player still has to
+/// answer it.
 class StartUpWatchdog final : public Component {
 public:
     /// A step has failed. `retry` runs when the player closes the message, with every other step that failed meanwhile.

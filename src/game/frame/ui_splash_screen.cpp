@@ -1,6 +1,7 @@
 #include "game/frame/ui_splash_screen.h"
 
 #include "engine/core/random.h"
+#include "engine/engine.h"
 #include "game/frame/asset_bundle_manager.h"
 #include "game/frame/async_util.h"
 #include "game/frame/entry.h"
@@ -11,7 +12,10 @@
 #include "game/server/facebook_manager.h"
 #include "game/server/server_manager.h"
 #include "game/ui/buttons.h"
+#include "game/ui/popup_weights.h"
+#include "game/ui/ui_inform_popup.h"
 #include "game/ui/ui_manager.h"
+#include "game/ui/ui_popup_manager.h"
 #include "game/ui/ui_progress_bar.h"
 #include "platform/http.h"
 #include "platform/services.h"
@@ -27,12 +31,34 @@ float DownloadProgress() {
     return Entry::Loader().HasPassedChecks ? Entry::Bundles().LoadProgress() : 0;
 }
 
-void SignIn() {
+void SignIn(bool startAnew);
+
+/// The key to the player's account is damaged, but the account is still in the server's records: a new one is for
+/// the player to choose. Quitting leaves everything as it is.
+void AskToStartAnew(const platform::CloudFault& fault) {
+    Entry::UI().Lock(false);
+    InformPopupData question{.panelType = InformPanel::Choice,
+                             .titleKey = "account_damaged_title",
+                             .messageKey = "account_damaged_description",
+                             .messageArguments = {fault.file, fault.keptAs},
+                             .confirmKey = "new_account_label",
+                             .cancelKey = "quit_game_label"};
+    Entry::Popups().ShowPopup(
+        UIpopupType::INFORM, std::move(question), weight::kWarning, [](UIBasePopup&) { SignIn(true); },
+        [](UIBasePopup&) { Engine::Current().Quit(); });
+}
+
+void SignIn(bool startAnew) {
     const auto onAnswer = [](const ConnectResponse& answer) {
         Entry::UI().Lock(false);
         Entry::OnServerConnected(answer);
     };
-    AsyncUtil::Execute(Entry::Server().Connect(onAnswer, [] { Entry::Watchdog().Report(SignIn); }));
+    const auto onFailed = [] {
+        const auto fault = Entry::Server().SignInFault();
+        if (fault && fault->kind == platform::CloudFault::Kind::Damaged) return AskToStartAnew(*fault);
+        Entry::Watchdog().Report([] { SignIn(false); });
+    };
+    AsyncUtil::Execute(Entry::Server().Connect(onAnswer, onFailed, startAnew));
 }
 
 }  // namespace
@@ -75,7 +101,7 @@ Routine UISplashScreen::UpdateLoadProgress() {
         co_await NextFrame();
     }
     _progressBar->SetText(RandomProgressText());
-    SignIn();
+    SignIn(false);
 }
 
 }  // namespace keeneye

@@ -52,9 +52,9 @@ std::string TimeSpanUtil::GetString(Seconds span) {
     return Format(hasHours ? "{0:hh\\:mm\\:ss}" : "{0:mm\\:ss}", span);
 }
 
-std::string TimeSpanUtil::GetHoursAndMinutes(int seconds) {
+std::string TimeSpanUtil::GetHoursAndMinutes(int seconds, std::string_view format) {
     const std::chrono::hh_mm_ss left{std::chrono::seconds(std::max(seconds, 0))};
-    return Format("{0:D2}h{1:D2}m", left.hours().count(), left.minutes().count());
+    return Format(format, left.hours().count(), left.minutes().count());
 }
 
 void ColorUtil::SetAlpha(Graphic& graphic, float alpha) {

@@ -35,8 +35,8 @@ namespace TimeSpanUtil {
 
 /// "02:03:04", or "03:04" when the hours are 0. Whole days are not shown.
 std::string GetString(Seconds span);
-/// "01h02m", with as many hours as there are. It stops at 0.
-std::string GetHoursAndMinutes(int seconds);
+/// "01h02m", with as many hours as there are; `format` may space them out, as "{0:D2}h {1:D2}m". It stops at 0.
+std::string GetHoursAndMinutes(int seconds, std::string_view format = "{0:D2}h{1:D2}m");
 
 }  // namespace TimeSpanUtil
 

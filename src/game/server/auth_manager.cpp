@@ -15,8 +15,10 @@ using platform::CloudUser;
 AuthManager::AuthManager(platform::Cloud& cloud, platform::GameServices& gameServices)
     : _auth(cloud), _gameServices(gameServices) {}
 
-void AuthManager::Auth(TokenCallback callback) {
+void AuthManager::Auth(TokenCallback callback, bool startAnew) {
     _callback = std::move(callback);
+    _startAnew = startAnew;
+    _fault.reset();
     console::Info("Auth started");
     _user = _auth.CurrentUser();
     const bool viaProvider = !_user || _user->isAnonymous;
@@ -62,6 +64,7 @@ void AuthManager::AuthApple(StepCallback callback) {
 
 void AuthManager::AuthAnonimous(StepCallback callback) {
     console::Info("Auth anonimously");
+    if (_startAnew) return _auth.StartAnew(KeepUser("Anonymous sign-in as a new player", std::move(callback)));
     _auth.SignInAnonymously(KeepUser("Anonymous sign-in", std::move(callback)));
 }
 
@@ -80,7 +83,10 @@ void AuthManager::Link(const CloudCredential& credential, StepCallback callback)
 
 platform::Cloud::UserAnswer AuthManager::KeepUser(std::string operation, StepCallback callback) {
     return [self = shared_from_this(), operation, callback](const CloudResult<CloudUser>& result) {
-        if (const auto error = ReportFailure(operation, result)) return callback(false, *error);
+        if (const auto error = ReportFailure(operation, result)) {
+            if (result.fault) self->_fault = result.fault;
+            return callback(false, *error);
+        }
         self->_user = result.value;
         console::Info(SignedInLine(result.value));
         callback(true, "");
@@ -89,8 +95,10 @@ platform::Cloud::UserAnswer AuthManager::KeepUser(std::string operation, StepCal
 
 void AuthManager::GetToken(TokenCallback callback) {
     if (!_user) throw std::logic_error("Current user is null");
-    _auth.RequestIdToken(false, [callback](const CloudResult<std::string>& result) {
-        callback(ReportFailure("The token request", result) ? "" : result.value);
+    _auth.RequestIdToken(false, [self = shared_from_this(), callback](const CloudResult<std::string>& result) {
+        const bool failed = ReportFailure("The token request", result).has_value();
+        if (failed && result.fault) self->_fault = result.fault;
+        callback(failed ? "" : result.value);
     });
 }
 

@@ -27,8 +27,9 @@ public:
 
     bool IsAuth = false;
 
-    /// `callback` runs once, on the main thread; the token is empty when every way failed.
-    void Auth(TokenCallback callback);
+    /// `callback` runs once, on the main thread; the token is empty when every way failed. With `startAnew`, the
+    /// anonymous way sets a damaged account aside for a new one, which the player has asked for.
+    void Auth(TokenCallback callback, bool startAnew = false);
 
     void AuthGoogle(StepCallback callback);
     void AuthApple(StepCallback callback);
@@ -40,6 +41,8 @@ public:
 
     const std::optional<platform::CloudUser>& GetUser() const { return _user; }
     const std::string& Token() const { return _token; }
+    /// What on this machine kept the last chain from a token, if anything. Read it once the callback has run.
+    const std::optional<platform::CloudFault>& Fault() const { return _fault; }
 
 private:
     void OnSocialResult(bool success);
@@ -54,6 +57,8 @@ private:
     std::optional<platform::CloudUser> _user;
     std::string _token;
     TokenCallback _callback;
+    bool _startAnew = false;
+    std::optional<platform::CloudFault> _fault;
 };
 
 }  // namespace keeneye

@@ -60,7 +60,7 @@ void ServerManager::GetClientVersionAndCountryCode(VersionCallback callback, Act
     Send(std::move(request));
 }
 
-Routine ServerManager::Connect(ConnectCallback callback, Action onFailed) {
+Routine ServerManager::Connect(ConnectCallback callback, Action onFailed, bool startAnew) {
     Status = ServerManagerStatus::Connecting;
     for (int check = 0; check < kAttributionChecks && !Entry::AFData(); ++check) co_await Wait(kAttributionPoll);
     co_await GetRefLink();
@@ -68,12 +68,16 @@ Routine ServerManager::Connect(ConnectCallback callback, Action onFailed) {
 
     if (!Entry::Services().device.IsNetworkReachable()) co_return Fail(onFailed);
     const AwaitedText token;
-    _authManager->Auth(token.Receiver());
+    _authManager->Auth(token.Receiver(), startAnew);
     co_await WaitUntil([&] { return token.HasCome(); });
     if (token.Text().empty()) co_return Fail(onFailed);
 
     _serverData->FirebaseToken = token.Text();
     co_await ConnectStart(std::move(callback), std::move(onFailed));
+}
+
+std::optional<platform::CloudFault> ServerManager::SignInFault() const {
+    return _authManager ? _authManager->Fault() : std::nullopt;
 }
 
 Routine ServerManager::GetRefLink() {

@@ -18,6 +18,7 @@
 #include "game/server/failure_log.h"
 #include "game/server/kept_reports.h"
 #include "game/server/match_reports.h"
+#include "platform/cloud.h"
 
 namespace keeneye {
 
@@ -116,8 +117,14 @@ public:
 
     void GetClientVersionAndCountryCode(VersionCallback callback, Action onFailed = {});
     /// Signs in, then loads the content and the profile. `callback` gets the sign-in answer, whatever its status.
-    /// The sequence ends in either `OnCompleteLoadingProfile` or `onFailed`.
-    Routine Connect(ConnectCallback callback, Action onFailed = {});
+    /// The sequence ends in either `OnCompleteLoadingProfile` or `onFailed`. With `startAnew`, the player has chosen a
+    /// new account over the damaged one that the last sign-in found.
+    Routine Connect(ConnectCallback callback, Action onFailed = {}, bool startAnew = false);
+    /// What on this machine kept the last sign-in from a token, if anything.
+    std::optional<platform::CloudFault> SignInFault() const;
+    /// The built-in server's own words for what on this machine made its last failure, such as a damaged record;
+    /// empty once it answers again, and from any other server.
+    const std::string& LocalServerFault() const { return _localServerFault; }
     void GetContent(Action callback = {}, Action onFailed = {});
     /// Goes out at once, past the queue.
     void GetProfile(Action callback = {}, Action onFailed = {});
@@ -229,6 +236,7 @@ private:
     Seconds _lastUpdateTime{0};
     std::uint64_t _postsAnswered = 0;
     FailureLog _failureLog;
+    std::string _localServerFault;
     KeptReports _kept;
     /// The ids of quest goals' steps: a stream of its own, which takes nothing from the game's numbers and yet
     /// differs from one run to the next as they do.

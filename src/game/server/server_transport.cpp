@@ -36,6 +36,17 @@ bool IsUnanswered(const HttpResponse& answer) {
     return answer.IsNetworkError() || answer.status >= kFirstServerError || answer.status == kUnauthorized;
 }
 
+/// The built-in server says in its failures what on this machine made them.
+std::string LocalFault(const std::string& body) {
+    try {
+        const Json answer = json::Parse(body);
+        const Json* fault = answer.is_object() ? json::Find(answer, "local_fault") : nullptr;
+        return fault && fault->is_string() ? fault->get<std::string>() : "";
+    } catch (const json::Error&) {
+        return {};
+    }
+}
+
 HttpRequest Authorized(std::string url, const std::string& token) {
     HttpRequest request{.url = std::move(url), .headers = {{"Content-Type", "application/json"}}};
     if (!token.empty()) request.headers.emplace_back("Authorization", "Bearer " + token);
@@ -130,6 +141,7 @@ Routine ServerManager::Transfer(ProcessQueueData request) {
     co_await NextFrame();
 
     if (!IsError(request, answer)) {
+        _localServerFault.clear();
         HandleAnswer(request, answer.body);
     } else if (request.isKept && IsUnanswered(answer)) {
         KeptFailed();
@@ -161,6 +173,7 @@ bool ServerManager::IsError(const ProcessQueueData& request, const HttpResponse&
             dropped.isKept ? KeptFailed() : Fail(std::move(dropped.onFailed));
         }
     } else if (answer.Failed()) {
+        _localServerFault = answer.status >= kFirstServerError ? LocalFault(answer.body) : "";
         const std::string kind = answer.IsHttpError() ? "HTTP" : "Network";
         _failureLog.Log(LogErrorType::BaseServerError,
                         answer.IsHttpError() ? Format("HTTP {0}", answer.status) : kind + " " + answer.error,

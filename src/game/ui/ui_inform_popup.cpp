@@ -1,6 +1,8 @@
 #include "game/ui/ui_inform_popup.h"
 
+#include "engine/core/format.h"
 #include "game/frame/entry.h"
+#include "game/frame/localization_manager.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/popup_weights.h"
 #include "game/ui/ui_manager.h"
@@ -19,7 +21,8 @@ UIBasePopup* ShowWarning(Warning warning) {
             if (then) then();
         };
     };
-    const InformPopupData data{InformPanel::Warning, std::move(warning.titleKey), std::move(warning.messageKey)};
+    const InformPopupData data{InformPanel::Warning, std::move(warning.titleKey), std::move(warning.messageKey),
+                               std::move(warning.messageArguments)};
     return Entry::Popups().ShowPopup(UIpopupType::INFORM, data, weight::kWarning, closing(std::move(warning.onConfirm)),
                                      closing(std::move(warning.onCancel)));
 }
@@ -31,12 +34,21 @@ void UIInformPopup::OnInit() {
     _confirmButton->Initialize("tap_click", [this] { OnConfirm(); });
     _cancelButton->Initialize("tap_click", [this] { OnCancel(); });
     _cancelButton->SetActive(isChoice);
-    kit::Caption(*_confirmButton).SetLocalizationKey(isChoice ? "yes_label" : "ok_label");
+    kit::Caption(*_confirmButton)
+        .SetLocalizationKey(!data.confirmKey.empty() ? data.confirmKey
+                            : isChoice               ? "yes_label"
+                                                     : "ok_label");
+    kit::Caption(*_cancelButton).SetLocalizationKey(data.cancelKey.empty() ? "no_label" : data.cancelKey);
     _warningIcon->SetActive(data.panelType == InformPanel::Warning);
     _questionIcon->SetActive(data.panelType != InformPanel::Warning);
 
     _title->SetLocalizationKey(data.titleKey);
-    _description->SetLocalizationKey(data.messageKey);
+    if (data.messageArguments.empty()) {
+        _description->SetLocalizationKey(data.messageKey);
+    } else {
+        const std::vector<FormatArgument> arguments(data.messageArguments.begin(), data.messageArguments.end());
+        _description->SetText(FormatList(Entry::Locale().Get(data.messageKey), arguments));
+    }
 }
 
 bool UIInformPopup::GuardsTaps() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/ui/ui_base_popup.h"
 
@@ -19,6 +20,10 @@ struct InformPopupData {
     InformPanel panelType = InformPanel::Inform;
     std::string titleKey;
     std::string messageKey;
+    /// What fills the message's "{0}", "{1}"...: a file, say.
+    std::vector<std::string> messageArguments;
+    /// The buttons' captions, where the panel's own do not say what they do.
+    std::string confirmKey, cancelKey;
 };
 
 /// What a warning says, and what answering it does. It stands where an action is asked for too, such as the
@@ -32,6 +37,8 @@ struct Warning {
     Action onConfirm, onCancel;
     /// The screen locked the input to wait for what has failed, and nothing else will release it.
     bool endsTheWait = false;
+    /// What fills the message's "{0}", "{1}"...
+    std::vector<std::string> messageArguments;
 
     void operator()() const;
 };

@@ -1,10 +1,13 @@
 #include "platform/desktop/device_secret_cloud.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sodium.h>
+#include <unistd.h>
 
 #include "platform/desktop/files.h"
 
@@ -20,6 +23,23 @@ std::string Hex(std::span<const unsigned char> bytes) {
 
 bool IsSecret(std::string_view text) {
     return text.size() == 2 * kSecretBytes && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+/// The system's words for why the file cannot be read.
+std::string WhyUnreadable(const std::filesystem::path& path) {
+    if (std::error_code error; (void)std::filesystem::file_size(path, error), error) return error.message();
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return std::generic_category().message(errno);
+    close(descriptor);
+    return {};
+}
+
+CloudResult<CloudUser> Failure(CloudFault fault) {
+    std::string error = fault.kind == CloudFault::Kind::Damaged   ? "The device secret in " + fault.file + " is damaged"
+                        : fault.kind == CloudFault::Kind::Unsaved ? "Cannot save " + fault.file
+                                                                  : "Cannot read " + fault.file;
+    if (!fault.reason.empty()) error += ": " + fault.reason;
+    return {.error = std::move(error), .fault = std::move(fault)};
 }
 
 CloudResult<CloudUser> OnlyAnonymous() {
@@ -40,7 +60,15 @@ std::optional<CloudUser> DeviceSecretCloud::CurrentUser() {
 }
 
 void DeviceSecretCloud::SignInAnonymously(UserAnswer answer) {
-    if (const auto error = ObtainSecret()) return answer({.error = *error});
+    SignIn(false, answer);
+}
+
+void DeviceSecretCloud::StartAnew(UserAnswer answer) {
+    SignIn(true, answer);
+}
+
+void DeviceSecretCloud::SignIn(bool anew, const UserAnswer& answer) {
+    if (auto fault = ObtainSecret(anew)) return answer(Failure(std::move(*fault)));
     answer({CloudOutcome::Succeeded, *CurrentUser()});
 }
 
@@ -61,29 +89,37 @@ void DeviceSecretCloud::RequestIdToken(bool /*forceRefresh*/, TokenAnswer answer
     answer({CloudOutcome::Succeeded, _secret});
 }
 
-std::optional<std::string> DeviceSecretCloud::ObtainSecret() {
+std::optional<CloudFault> DeviceSecretCloud::ObtainSecret(bool anew) {
     if (!_secret.empty()) return std::nullopt;
-    if (sodium_init() < 0) return "There is no source of random numbers";
+    const std::string file = _secretFile.string();
+    if (sodium_init() < 0) return CloudFault{CloudFault::Kind::Unsaved, file, "There is no source of random numbers"};
 
     // Two first starts at once would each make a secret, and the account of the overwritten one would be lost.
     const FolderLock lock(_secretFile.parent_path());
     if (std::error_code error; std::filesystem::exists(_secretFile, error) || error) {
         auto stored = ReadFile(_secretFile);
-        if (!stored) return "Cannot read " + _secretFile.string();
+        if (!stored) return CloudFault{CloudFault::Kind::Unreadable, file, WhyUnreadable(_secretFile)};
         stored->erase(stored->find_last_not_of(" \r\n") + 1);
+        // Hexadecimal digits mean the same in either case, and the server knows the account by the small ones.
+        std::ranges::transform(*stored, stored->begin(),
+                               [](char c) { return c >= 'A' && c <= 'F' ? c - 'A' + 'a' : c; });
         if (IsSecret(*stored)) {
             _secret = *stored;
             return std::nullopt;
         }
-        _console.Write(Severity::Warning,
-                       "The device secret was damaged and is now in " + SetAside(_secretFile).string());
+        // The account is still in the server's records: starting a new one is for the player to choose.
+        const std::filesystem::path aside = AsideName(_secretFile);
+        if (!anew) return CloudFault{CloudFault::Kind::Damaged, file, {}, aside.string()};
+        std::filesystem::rename(_secretFile, aside, error);
+        if (error) return CloudFault{CloudFault::Kind::Unsaved, file, error.message()};
+        _console.Write(Severity::Warning, "The damaged device secret is now in " + aside.string());
     }
 
     std::array<unsigned char, kSecretBytes> random{};
     randombytes_buf(random.data(), random.size());
     // Playing on with a secret that was not saved would lose all the progress made with it.
     if (const std::error_code error = ReplaceFile(_secretFile, Hex(random))) {
-        return "Cannot save " + _secretFile.string() + ": " + error.message();
+        return CloudFault{CloudFault::Kind::Unsaved, file, error.message()};
     }
     _secret = Hex(random);
     return std::nullopt;

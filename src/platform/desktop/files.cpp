@@ -57,11 +57,17 @@ std::error_code ReplaceFile(const fs::path& path, std::string_view contents, Flu
 }
 
 fs::path SetAside(const fs::path& path) {
+    fs::path aside = AsideName(path);
+    std::error_code error;
+    fs::rename(path, aside, error);
+    return aside;
+}
+
+fs::path AsideName(const fs::path& path) {
     std::error_code error;
     fs::path aside = path.string() + ".damaged";
     for (int number = 2; fs::exists(aside, error); ++number)
         aside = path.string() + ".damaged" + std::to_string(number);
-    fs::rename(path, aside, error);
     return aside;
 }
 

@@ -21,6 +21,8 @@ std::error_code ReplaceFile(const std::filesystem::path& path, std::string_view 
 
 /// Renames a damaged file, to a name that no earlier one has, and answers that name.
 std::filesystem::path SetAside(const std::filesystem::path& path);
+/// The name that `SetAside` would give the file now.
+std::filesystem::path AsideName(const std::filesystem::path& path);
 
 /// While it lives, another game that asks for the same folder waits. A folder that cannot be locked is used without.
 class FolderLock {

@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
+#include "engine/engine.h"
 #include "game/data/content.h"
 #include "game/frame/game_initial_loader.h"
 #include "game/frame/localization_manager.h"
@@ -13,8 +16,11 @@
 namespace keeneye {
 namespace {
 
+using platform::CloudFault;
 using platform::Reply;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::Pair;
 
 Reply Replacing(std::string from, std::string to) {
@@ -133,6 +139,62 @@ TEST(StartUp, WaitsForTheNetworkAndForAToken) {
     game.TapWhenReady("Inform/confirm");
     ExpectMessage(game, "check_internet_connection");
     game.platform.cloud.tokenOutcome = platform::CloudOutcome::Succeeded;
+    game.TapWhenReady("Inform/confirm");
+    game.FinishLoading();
+}
+
+/// Its account is still in the server's records, so a new one is made only when the player asks for it.
+TEST(StartUp, ADamagedAccountKeyIsShownAndANewAccountIsMadeOnlyAtThePlayersWord) {
+    for (const bool startsAnew : {false, true}) {
+        GameDriver game{NewPlayer().NotLaunched()};
+        game.AllowError("found a fault");
+        game.platform.cloud.anonymousFault = {CloudFault::Kind::Damaged,
+                                              "/home/robin/keeneye/device-secret",
+                                              {},
+                                              "/home/robin/keeneye/device-secret.damaged"};
+        game.Launch();
+        game.WaitFor("Inform");
+        game.Advance(30s);
+        game.Screenshot("damaged_account_key");
+        EXPECT_THAT(game.TextOf("Inform/message"), AllOf(HasSubstr("/home/robin/keeneye/device-secret is"),
+                                                         HasSubstr("/home/robin/keeneye/device-secret.damaged")));
+        EXPECT_EQ(game.TextOf("Inform/confirm/caption"), Entry::Locale().Get("new_account_label"));
+        EXPECT_EQ(game.TextOf("Inform/cancel/caption"), Entry::Locale().Get("quit_game_label"));
+        EXPECT_THAT(game.platform.cloud.calls, testing::Not(testing::Contains("StartAnew")));
+        EXPECT_TRUE(game.platform.http.Requests("/api/auth/").empty());
+
+        if (!startsAnew) {
+            game.TapWhenReady("Inform/cancel");
+            EXPECT_TRUE(Engine::Current().IsQuitting());
+            EXPECT_THAT(game.platform.cloud.calls, testing::Not(testing::Contains("StartAnew")));
+            continue;
+        }
+        game.TapWhenReady("Inform/confirm");
+        game.FinishLoading();
+        EXPECT_EQ(std::ranges::count(game.platform.cloud.calls, "StartAnew"), 1);
+        EXPECT_THAT(game.platform.http.Requests("/api/auth/").at(0).body, HasSubstr(game.platform.cloud.idToken));
+    }
+}
+
+/// A fault on this machine is named with its place: checking the connection would not help.
+TEST(StartUp, AFaultOnThisMachineIsNamedWhereItIs) {
+    GameDriver game{PlayerAtLevel(2).NotLaunched()};
+    for (const char* error : {"found a fault", "Encounted"}) game.AllowError(error);
+    game.platform.cloud.anonymousFault = {CloudFault::Kind::Unreadable, "/home/robin/keeneye/device-secret",
+                                          "Is a directory"};
+    game.Launch();
+    game.WaitFor("Inform");
+    game.Screenshot("unreadable_account_key");
+    EXPECT_THAT(game.TextOf("Inform/message"),
+                AllOf(HasSubstr("/home/robin/keeneye/device-secret"), HasSubstr("Is a directory")));
+
+    game.platform.cloud.anonymousFault.reset();
+    const std::string fault = "The record of account 1 is damaged (in /home/robin/keeneye/server/server.db).";
+    game.platform.http.Intercept("/api/profile/", Reply::With(500, R"({"status":1,"local_fault":")" + fault + R"("})"),
+                                 1);
+    game.TapWhenReady("Inform/confirm");
+    game.WaitUntil(
+        [&] { return game.Shows("Inform") && game.TextOf("Inform/message").find(fault) != std::string::npos; });
     game.TapWhenReady("Inform/confirm");
     game.FinishLoading();
 }

@@ -6,10 +6,10 @@
 
 namespace keeneye {
 
-void ShowTimeLeft(LocalizedText& label, int seconds) {
-    label.SetText(TimeSpanUtil::GetHoursAndMinutes(seconds));
-    tween::Every(label, 1s, [&label, seconds]() mutable {
-        if (seconds > 0) label.SetText(TimeSpanUtil::GetHoursAndMinutes(--seconds));
+void ShowTimeLeft(LocalizedText& label, int seconds, std::string format) {
+    label.SetText(TimeSpanUtil::GetHoursAndMinutes(seconds, format));
+    tween::Every(label, 1s, [&label, seconds, format]() mutable {
+        if (seconds > 0) label.SetText(TimeSpanUtil::GetHoursAndMinutes(--seconds, format));
     }).InRealTime();
 }
 

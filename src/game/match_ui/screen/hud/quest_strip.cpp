@@ -1,11 +1,10 @@
 #include "game/match_ui/screen/hud/quest_strip.h"
 
-#include <algorithm>
-
 #include "game/data/content.h"
 #include "game/frame/entry.h"
 #include "game/home/quests/ui_quest_reward.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/widgets/time_left.h"
 
 namespace keeneye {
 
@@ -25,12 +24,8 @@ void QuestStrip::Build() {
         .AddComponent<LayoutGroup>(LayoutGroup::Rules{.Spacing = {10, 0}, .Padding = {16, 8}, .FitSize = true})
         .Rebuild();
 
-    _timerValue = quest.RemainSeconds;
-    ShowTimeLeft();
-    tween::Every(*this, 1s, [this] {
-        --_timerValue;
-        ShowTimeLeft();
-    }).InRealTime();
+    // Spaced out, to be read at a glance during a match.
+    ShowTimeLeft(*_questsTimer, quest.RemainSeconds, "{0:D2}h {1:D2}m");
 }
 
 void QuestStrip::Refresh() {
@@ -39,11 +34,6 @@ void QuestStrip::Refresh() {
             if (element->Data() == goal) element->Refresh(goal);
         }
     }
-}
-
-void QuestStrip::ShowTimeLeft() {
-    const int minutes = std::max(_timerValue, 0) / 60;
-    _questsTimer->SetText(Format("{0:D2}h {1:D2}m", minutes / 60, minutes % 60));
 }
 
 }  // namespace keeneye

@@ -18,11 +18,8 @@ protected:
     void Build() override;
 
 private:
-    void ShowTimeLeft();
-
     std::vector<Ref<UIQuestReward>> _instantiatedRewards;
     Ref<LocalizedText> _questsTimer;
-    int _timerValue = 0;  ///< Seconds.
 };
 
 }  // namespace keeneye
