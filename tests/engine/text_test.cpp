@@ -198,6 +198,12 @@ TEST_F(Text, ANameThatCannotFitEndsInAnEllipsis) {
     EXPECT_EQ((label.Layout().Characters.size() - 1) % 7, 0);
     EXPECT_LE(label.Layout().Extent.x, 192.5);
 
+    // A character that shaping draws wider than it was measured still leaves the cut inside the box.
+    label.Format.Size = 40;
+    label.Text = "Oggi tutti i pacch\x16tti costano meno";
+    EXPECT_LE(label.Layout().Extent.x, 192.5);
+    label.Format.Size = 42;
+
     label.Text = "שלום עולם " + name;
     EXPECT_FALSE(label.Layout().Overflows);
     EXPECT_EQ(label.Layout().Characters.back().Code, U'…');

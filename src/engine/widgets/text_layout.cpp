@@ -257,6 +257,7 @@ TextLayout TextLayout::Make(Font& font, std::string_view text, const TextFormat&
     std::vector<Run> cutRuns;
 
     constexpr float kSlack = 0.5f;  // For a box that was sized from this very text.
+    constexpr float kMostGivenBack = 1 << 16;
     const Vec2 limit{box.x > 0 ? box.x + kSlack : kUnlimited, box.y > 0 ? box.y + kSlack : kUnlimited};
     const float smallest = format.Size * format.MinScale;
     std::vector<Line> lines;
@@ -276,7 +277,9 @@ TextLayout TextLayout::Make(Font& font, std::string_view text, const TextFormat&
         // Shaped again, the letters at the cut may take other forms and other room, so the cut may have to go back.
         const std::vector<Character> whole = std::move(characters);
         float room = limit.x / layout.FontSize;
-        for (int tries = 0; tries < 4; ++tries) {
+        // Each try gives back twice what the one before did, so that a cut that the shaper keeps as wide as it was
+        // still comes to fit, at the latest as an ellipsis alone.
+        for (float giveBack = 1; giveBack < kMostGivenBack; giveBack *= 2) {
             characters = whole;
             CutShort(characters, room, ellipsis);
             levels = levelsOf();
@@ -284,7 +287,7 @@ TextLayout TextLayout::Make(Font& font, std::string_view text, const TextFormat&
             runs = &cutRuns;
             setLines(true);
             if (layout.Extent.x <= limit.x) break;
-            room -= (layout.Extent.x - limit.x) / layout.FontSize;
+            room -= giveBack * (layout.Extent.x - limit.x) / layout.FontSize;
         }
     }
 
