@@ -66,7 +66,7 @@ struct Desktop::Pieces {
     SdlAudio audio{console};
     CurlHttp http{clock};
     FilePreferences preferences{dataFolder / "preferences.json", console};
-    KeptWindowPlacement windowPlacement{window, preferences};
+    KeptWindowPlacement windowPlacement{window, preferences, clock};
     FilePackCache packCache{cacheFolder / "pack-cache"};
 
     DesktopDevice device{options.serverIsLocal, console};
