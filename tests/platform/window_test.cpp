@@ -3,9 +3,12 @@
 #include "platform/desktop/memory_preferences.h"
 #include "platform/desktop/sdl_window.h"
 #include "platform/desktop/window_placement.h"
+#include "support/virtual_clock.h"
 
 namespace keeneye::platform {
 namespace {
+
+using namespace std::chrono_literals;
 
 class DesktopWindow : public testing::Test {
 protected:
@@ -71,21 +74,41 @@ TEST(WindowPlacement, GoesBackToItsDisplayAndPlaceOrFallsBackWhenItFitsNoLonger)
     EXPECT_EQ(PlaceAgain({"Left", {0, 0, 800, 600}}, {}), std::nullopt);
 }
 
-TEST_F(DesktopWindow, ComesBackAtTheSizeItWasLeftAtAndAtTheFirstSizeWhenThatFitsNoMore) {
-    MemoryPreferences preferences;
-    const auto sdlWindow = [&] { return SDL_RenderGetWindow(window->Renderer()); };
-    const auto sizeOf = [&] {
+/// Counts what reaches the disk.
+class SavedPreferences final : public MemoryPreferences {
+public:
+    void Save() override {
+        ++saves;
+        savedWidth = GetInt("window_width");
+    }
+
+    int saves = 0, savedWidth = 0;
+};
+
+class KeptPlacement : public DesktopWindow {
+protected:
+    SDL_Window* Raw() const { return SDL_RenderGetWindow(window->Renderer()); }
+    std::pair<int, int> SizeNow() const {
         int width = 0, height = 0;
-        SDL_GetWindowSize(sdlWindow(), &width, &height);
-        return std::pair(width, height);
-    };
-    std::unique_ptr<KeptWindowPlacement> kept;
-    const auto reopen = [&] {
+        SDL_GetWindowSize(Raw(), &width, &height);
+        return {width, height};
+    }
+    void Reopen() {
         kept.reset();
         window.reset();
         window.emplace("Test", false, false);
-        kept = std::make_unique<KeptWindowPlacement>(*window, preferences);
-    };
+        kept = std::make_unique<KeptWindowPlacement>(*window, preferences, clock);
+    }
+
+    SavedPreferences preferences;
+    VirtualClock clock;
+    std::unique_ptr<KeptWindowPlacement> kept;
+};
+
+TEST_F(KeptPlacement, ComesBackAtTheSizeItWasLeftAtAndAtTheFirstSizeWhenThatFitsNoMore) {
+    const auto sizeOf = [&] { return SizeNow(); };
+    const auto sdlWindow = [&] { return Raw(); };
+    const auto reopen = [&] { Reopen(); };
     reopen();
     const auto first = sizeOf();
     SDL_SetWindowSize(sdlWindow(), 700, 400);
@@ -98,6 +121,27 @@ TEST_F(DesktopWindow, ComesBackAtTheSizeItWasLeftAtAndAtTheFirstSizeWhenThatFits
     preferences.SetInt("window_width", 30000);
     reopen();
     EXPECT_EQ(sizeOf(), first);
+}
+
+TEST_F(KeptPlacement, IsSavedASecondAfterTheLastChangeSoThatAKillLosesNothing) {
+    Reopen();
+    const int savesAtStart = preferences.saves;
+    SDL_SetWindowSize(Raw(), 700, 400);
+    Send({});
+    clock.Advance(0.6s);
+    SDL_SetWindowSize(Raw(), 720, 420);
+    Send({});
+    clock.Advance(0.6s);
+    Send({});
+    EXPECT_EQ(preferences.saves, savesAtStart) << "the player is still resizing";
+
+    clock.Advance(0.5s);
+    Send({});
+    EXPECT_EQ(preferences.saves, savesAtStart + 1);
+    EXPECT_EQ(preferences.savedWidth, 720);
+    clock.Advance(5s);
+    Send({});
+    EXPECT_EQ(preferences.saves, savesAtStart + 1) << "nothing has changed since";
 }
 
 }  // namespace

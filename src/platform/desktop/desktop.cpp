@@ -67,7 +67,7 @@ struct Desktop::Pieces {
     SdlAudio audio{console};
     CurlHttp http{clock};
     FilePreferences preferences{dataFolder / "preferences.json", console};
-    KeptWindowPlacement windowPlacement{window, preferences};
+    KeptWindowPlacement windowPlacement{window, preferences, clock};
     FilePackCache packCache{cacheFolder / "pack-cache"};
     DiskWholeFile keptReports{dataFolder / "kept-reports.json"};
 

@@ -163,13 +163,17 @@ int SdlWindow::RefreshRate() const {
 }
 
 void SdlWindow::PollEvents(std::vector<InputEvent>& events) {
+    bool placed = false;
     for (SDL_Event event; SDL_PollEvent(&event);) {
-        if (event.type == SDL_WINDOWEVENT &&
-            (event.window.event == SDL_WINDOWEVENT_MOVED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
-            NoteNormalBox();
+        if (event.type == SDL_WINDOWEVENT) {
+            const Uint8 change = event.window.event;
+            if (change == SDL_WINDOWEVENT_MOVED || change == SDL_WINDOWEVENT_SIZE_CHANGED) NoteNormalBox();
+            placed = placed || change == SDL_WINDOWEVENT_MOVED || change == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                     change == SDL_WINDOWEVENT_MAXIMIZED || change == SDL_WINDOWEVENT_RESTORED;
         }
         if (auto input = Translate(event)) events.push_back(std::move(*input));
     }
+    if (onPolled) onPolled(placed);
 }
 
 void SdlWindow::WaitForInput(Seconds timeout) {

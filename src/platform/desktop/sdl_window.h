@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "platform/desktop/sdl.h"
@@ -24,6 +25,9 @@ public:
     std::optional<WindowPlacement> Placement() const;
 
     SDL_Renderer* Renderer() const { return _renderer.get(); }
+
+    /// Told at the end of every poll whether the window was moved, resized, maximised or restored meanwhile.
+    std::function<void(bool placed)> onPolled;
 
     PixelSize Size() const override;
     bool IsMinimized() const override;

@@ -49,14 +49,30 @@ std::optional<DesktopBox> PlaceAgain(const WindowPlacement& placement, const std
                       left.width, left.height};
 }
 
-KeptWindowPlacement::KeptWindowPlacement(SdlWindow& window, Preferences& preferences)
-    : _window(window), _preferences(preferences) {
+KeptWindowPlacement::KeptWindowPlacement(SdlWindow& window, Preferences& preferences, const Clock& clock)
+    : _window(window), _preferences(preferences), _clock(clock) {
     const std::optional<WindowPlacement> left = Read(preferences);
     _window.Show(left ? PlaceAgain(*left, _window.Displays()) : std::nullopt, left && left->maximized);
+    _window.onPolled = [this](bool placed) { Polled(placed); };
 }
 
 KeptWindowPlacement::~KeptWindowPlacement() {
-    if (const std::optional<WindowPlacement> placement = _window.Placement()) Write(_preferences, *placement);
+    _window.onPolled = nullptr;
+    Note();
+}
+
+void KeptWindowPlacement::Polled(bool placed) {
+    const Seconds now = _clock.SinceStartup();
+    if (placed) _saveAt = now + kPause;
+    if (!_saveAt || now < *_saveAt) return;
+    _saveAt.reset();
+    if (Note()) _preferences.Save();
+}
+
+bool KeptWindowPlacement::Note() {
+    const std::optional<WindowPlacement> placement = _window.Placement();
+    if (placement) Write(_preferences, *placement);
+    return placement.has_value();
 }
 
 }  // namespace keeneye::platform

@@ -12,6 +12,7 @@ namespace {
 /// The shapes besides the usual 16:9 that players' windows take, by the folder their screenshots go to.
 constexpr std::pair<std::string_view, platform::PixelSize> kOtherWindows[]{
     {"4x3", {1024, 768}}, {"1x1", {1000, 1000}}, {"21x9", {1680, 720}}};
+constexpr std::string_view kUsual = "16x9";
 
 }  // namespace
 
@@ -34,16 +35,22 @@ void Exhibit(GameDriver& game, const std::string& name, const std::function<void
 }
 
 void ExhibitInOtherWindows(GameDriver& game, const std::string& name) {
+    InEveryWindow(game, [&](std::string_view shape) {
+        if (shape != kUsual) game.Screenshot(std::string(shape) + "/" + name);
+        EXPECT_THAT(CrowdedNodes(), testing::IsEmpty()) << name << " in " << shape;
+    });
+}
+
+void InEveryWindow(GameDriver& game, const std::function<void(std::string_view shape)>& check) {
     const auto resize = [&](platform::PixelSize size) {
         game.platform.window.size = size;
         game.Step(2);
     };
     const platform::PixelSize usual = game.platform.window.size;
-    EXPECT_THAT(CrowdedNodes(), testing::IsEmpty()) << name;
+    check(kUsual);
     for (const auto& [folder, size] : kOtherWindows) {
         resize(size);
-        game.Screenshot(std::string(folder) + "/" + name);
-        EXPECT_THAT(CrowdedNodes(), testing::IsEmpty()) << name << " in " << folder;
+        check(folder);
     }
     resize(usual);
 }

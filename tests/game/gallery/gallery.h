@@ -18,4 +18,7 @@ void Exhibit(GameDriver& game, const std::string& name, const std::function<void
 /// those and in the usual window that nothing stands in another's way.
 void ExhibitInOtherWindows(GameDriver& game, const std::string& name);
 
+/// Runs `check` in the usual window and in each of the other shapes, named as their folders are ("16x9" for the usual).
+void InEveryWindow(GameDriver& game, const std::function<void(std::string_view shape)>& check);
+
 }  // namespace keeneye

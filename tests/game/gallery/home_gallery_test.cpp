@@ -1,5 +1,6 @@
 #include "game/data/content.h"
 #include "game/gallery/gallery.h"
+#include "game/home/quests/ui_quests_popup.h"
 
 namespace keeneye {
 namespace {
@@ -67,6 +68,19 @@ TEST(Gallery, GiftsMoneyboxAndQuests) {
     });
     exhibit("moneybox_full", "Main/moneybox");
     exhibit("quests", "Main/quests");
+
+    // The counter that the day's coins fly to, as they set off.
+    game.Get<UIQuestsPopup>("Quests").TakeRewardAnimation(50, nullptr);
+    game.WaitFor("Quests/balance");
+    game.Advance(0.6s);
+    game.Screenshot("quests_counter");
+    ExhibitInOtherWindows(game, "quests_counter");
+    // Nor does it stand over the screen's own counters, which it would be taken for.
+    InEveryWindow(game, [&](std::string_view shape) {
+        const Rect tab = game.At("Quests/balance").WorldRect();
+        for (const char* counter : {"Main/stars", "Main/coins"})
+            EXPECT_TRUE(tab.Intersection(game.At(counter).WorldRect()).IsEmpty()) << counter << " in " << shape;
+    });
 }
 
 }  // namespace

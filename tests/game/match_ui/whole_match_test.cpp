@@ -152,6 +152,22 @@ TEST(Rivals, NeverWearThePlayersAvatar) {
     }
 }
 
+TEST(WonChampionship, GoesFromTheBracketStraightToTheResult) {
+    GameDriver game{PlayerAtLevel(kChampionship.Level).WithRules(kSlowBots)};
+    game.TapWhenReady("Main/play");
+    game.WaitFor(kChampionship.Opening);
+    MatchPlayer player{game};
+    for (int round = 1; round <= 3; ++round) player.FinishRound();
+    game.WaitFor("Championship");
+    // The final's result has dropped its panel by then, and lies bare behind the bracket.
+    int bare = 0;
+    for (int frame = 0; frame < 600 && !game.Shows("GameResult"); ++frame, game.Step()) {
+        if (!game.Shows("Championship")) ++bare;
+    }
+    EXPECT_EQ(bare, 0) << "frames between the bracket and the result";
+    EXPECT_TRUE(game.Shows("GameResult"));
+}
+
 TEST(LaterRounds, CanBeLostOrLeftToo) {
     for (const Mode& mode : {kDropout, kChampionship}) {
         for (const bool leaves : {false, true}) {

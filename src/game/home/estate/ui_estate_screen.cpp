@@ -25,8 +25,8 @@ int OwnedGrades(VanityType type) {
     return item ? OwnedGradeCount(*item) : 0;
 }
 
-/// The key of the text that says why the server would not sell the item's next grade.
-const char* ReasonForRefusal(VanityType type) {
+/// The key of the text that says why the server will not sell the item's next grade, as far as the profile tells.
+const char* KnownRefusal(VanityType type) {
     const VanityData* item = Entry::Content().FindVanity(type);
     if (const VanityGrade* next = item ? NextGrade(*item) : nullptr) {
         if (!HasStarsFor(*next)) return "estate_needs_stars";
@@ -34,7 +34,12 @@ const char* ReasonForRefusal(VanityType type) {
         const VanityData* required = cost ? RequiredItem(*cost) : nullptr;
         if (required && OwnedGradeCount(*required) < cost->Value) return "estate_needs_item";
     }
-    return "estate_upgrade_failed";
+    return nullptr;
+}
+
+const char* ReasonForRefusal(VanityType type) {
+    const char* known = KnownRefusal(type);
+    return known ? known : "estate_upgrade_failed";
 }
 
 }  // namespace
@@ -79,6 +84,8 @@ void UIEstateScreen::OfferUpgrade(Vanity& item) {
 void UIEstateScreen::ShowList() {
     const ImproveVanityCallback improve = Guarded([this](const VanityData& data) {
         const VanityType type = data.Id;
+        // What cannot be bought is said over the list, which stays for another choice.
+        if (const char* refusal = KnownRefusal(type)) return static_cast<void>(ShowWarning({"warning_label", refusal}));
         // The list makes way for the animation.
         if (_list) _list->Close();
         for (const auto& item : _items) {
@@ -89,6 +96,11 @@ void UIEstateScreen::ShowList() {
 }
 
 void UIEstateScreen::Upgrade(Vanity& item) {
+    // Asking the server for what the profile already shows it will refuse would only take the player's time.
+    if (const char* refusal = KnownRefusal(item.VanityType)) {
+        item.Refresh();
+        return static_cast<void>(ShowWarning({"warning_label", refusal}));
+    }
     _upgrading = item;
     Entry::UI().Lock(true);
     item.LockInteractable(true);

@@ -37,7 +37,8 @@ void UIQuestsPopup::Build() {
             .Content();
     _playButton = kit::Button(card, "play", kit::Green, At(kGoalsX, -338), {440, 124}, "main_play", "icon_play");
 
-    _balance = kit::Counter(card, "balance", "coin", At(anchor::TopLeft, 210, 0), 260);
+    // Beside the ribbon on the right, where the screen behind has no counter that it could be taken for.
+    _balance = kit::Counter(card, "balance", "coin", At(anchor::TopRight, -270, 0), 260);
     _coinsTab = _balance->Root().Parent();
     _coinsTab->Get<Shape>()->Tint = kit::Violet.Lip;
     _coinsTab->SetActive(false);

@@ -6,6 +6,7 @@
 #include "game/match/state/game_user.h"
 #include "game/match/state/level_state.h"
 #include "game/match/way_home.h"
+#include "game/ui/popup_weights.h"
 #include "game/ui/sorting_orders.h"
 #include "game/ui/ui_popup_manager.h"
 
@@ -75,8 +76,23 @@ Routine ChampionshipController::PlayEndRoundAnimation(Ref<IRoundData> round) {
 }
 
 Routine ChampionshipController::PlayGameCompleteAnimation(Ref<ILevelData> match) {
-    if (match->WinnerID() == kPlayerId) co_await ShowBracket();
-    co_await AbstractGameController::PlayGameCompleteAnimation(match);
+    if (match->WinnerID() == kPlayerId) {
+        // The result comes up as the bracket goes: between them lies only the final's result, its panel dropped away.
+        Answer shown;
+        auto showResult =
+            Guarded([this, match] { StartRoutine(AbstractGameController::PlayGameCompleteAnimation(match)); });
+        Entry::Popups().ShowPopup(
+            UIpopupType::CHAMPIONSHIP, UIChampionshipPopupData{_level, CurrentRound}, weight::kAnnouncement,
+            [showResult = std::move(showResult), done = shown.Yes()](UIBasePopup& popup) mutable {
+                showResult();
+                done(popup);
+            },
+            shown.No(), kBracketRemoveDelay, sorting::kChampionshipPopups);
+        // A bracket that went another way has shown nothing.
+        if (!co_await shown) co_await AbstractGameController::PlayGameCompleteAnimation(match);
+    } else {
+        co_await AbstractGameController::PlayGameCompleteAnimation(match);
+    }
     Entry::DynamicData().PastWinners.clear();
 }
 

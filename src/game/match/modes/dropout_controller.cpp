@@ -36,7 +36,7 @@ Routine DropoutController::PlayGameStartAnimation() {
 
 Routine DropoutController::PlayStartRoundAnimation(Ref<IRoundData> round) {
     if (IsFirstRound(*round)) {
-        Entry::UI().HideLoadscreen();
+        HideOverlayOverPictures(round);
     } else {
         co_await AnnounceOnRoundResult(round);
         co_await HideOverlaySoon();

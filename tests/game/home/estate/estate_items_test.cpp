@@ -103,6 +103,7 @@ TEST(EstateItems, AnUpgradeThatFailsSaysWhyAndLeavesTheItemUsable) {
     expectFailure("Not enough stars");
     game.EditPlayer([](auto& player) { player.stars = 14; });
     expectFailure("Another part");
+    game.EditPlayer([](auto& player) { player.estate[kWalkway] = {1, 1}; });
     game.platform.http.Intercept("upgrade_vanity_item", Reply::NoNetwork());
     expectFailure("connection");
     EXPECT_TRUE(game.Shows("house/pointer"));
@@ -262,6 +263,28 @@ TEST(EstateList, ChoosesAmongOwnedGradesAndBuysTheNext) {
     game.TapWhenReady("Main/estate");
     EXPECT_EQ(LookOf(game, "house"), "estate_house_0");
     EXPECT_EQ(LookOf(game, "walkway"), "estate_walkway_2");
+}
+
+TEST(EstateList, WhatCannotBeBoughtIsSaidOverTheListAndNothingIsAsked) {
+    GameDriver game{WithStars(3).With([](auto& player) { player.estate[kHouse] = {1, 1}; })};
+    game.TapWhenReady("Main/estate");
+    game.Tap("Estate/list");
+    game.Advance(0.3s);
+    game.Tap("grade_2/improve");
+    game.Advance(0.3s);
+    EXPECT_THAT(game.TextOf("Inform/message"), HasSubstr("Not enough stars"));
+    game.Tap("Inform/confirm");
+    game.Advance(0.3s);
+    EXPECT_TRUE(game.CanTap("VanityList/close"));
+    EXPECT_FALSE(Entry::UI().IsLocked());
+    EXPECT_TRUE(game.platform.http.Requests("upgrade_vanity_item").empty());
+    EXPECT_EQ(LookOf(game, "house"), "estate_house_1");
+
+    game.Tap("VanityList/close");
+    Buy(game, "house");
+    game.Advance(0.3s);
+    EXPECT_THAT(game.TextOf("Inform/message"), HasSubstr("Not enough stars"));
+    EXPECT_TRUE(game.platform.http.Requests("upgrade_vanity_item").empty());
 }
 
 TEST(EstateList, AnImprovementClosesTheListAndNotAMessageInFrontOfIt) {
