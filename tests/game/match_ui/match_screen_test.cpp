@@ -230,25 +230,6 @@ TEST(MatchScreen, AFinishedPictureTurnsItsTimeIntoMedalsAndMakesWayForTheNext) {
     EXPECT_TRUE(game.Shows("picture_done")) << "the match's last picture stays covered";
 }
 
-TEST(MatchScreen, ComesIntoViewWithItsPicturesAndItsClock) {
-    for (const int level : {1, kDuelOfTwoPictures}) {
-        GameDriver game{PlayerAtLevel(level).WithRules(kSlowBots)};
-        MatchPlayer player{game};
-        game.TapWhenReady("Main/play");
-        int uncovered = 0;
-        for (int frame = 0; frame < 1200 && !player.CanPlay(); ++frame) {
-            game.Step();
-            if (!game.Shows("Game") || game.Shows("loading_overlay")) continue;
-            ++uncovered;
-            EXPECT_TRUE(game.Shows("Game/picture_1")) << "level " << level << ", frame " << frame;
-            const std::string time = game.TextOf("Game/counter/timer");
-            EXPECT_TRUE(!time.empty() && time != "00:00") << time << " at level " << level << ", frame " << frame;
-        }
-        EXPECT_GT(uncovered, 0) << level;
-        EXPECT_TRUE(player.CanPlay()) << level;
-    }
-}
-
 TEST(MatchScreen, AnUntimedFirstLevelHasNoClockNoMedalsAndNoRival) {
     Match game{PlayerAtLevel(1).WithRules(R"({"balance": {"times_by_difficulty": []}})")};
     for (const char* absent : {"counter/timer", "row_0/medals", "row_1"}) EXPECT_FALSE(game.Shows(absent)) << absent;

@@ -82,9 +82,6 @@ protected:
     /// Lifts the overlay once a round's announcement has had time to go. The round waits for this, or its clock and
     /// its bots would run while the player sees nothing.
     static Routine HideOverlaySoon();
-    /// Lifts the overlay as soon as the round's first picture is in play, and not before: the window has neither its
-    /// pictures nor its clock until then. It runs beside the round, which makes the pictures.
-    void HideOverlayOverPictures(Ref<IRoundData> round);
     /// Counts down to the round on the previous round's result popup.
     Routine AnnounceOnRoundResult(Ref<IRoundData> round);
     void PlayWithoutOpponents();
@@ -106,7 +103,6 @@ private:
     void PrepareData();
     Routine PlayRound(Ref<IRoundData> round);
     Routine ForceGameCompleteInternal(int winnerID);
-    static Routine HideOverlayWhenPlayable(Ref<IRoundData> round);
     Routine Finish(int winnerID);
 
     void ShowGameResult(ILevelData& match) const;

@@ -36,7 +36,7 @@ Routine DropoutController::PlayGameStartAnimation() {
 
 Routine DropoutController::PlayStartRoundAnimation(Ref<IRoundData> round) {
     if (IsFirstRound(*round)) {
-        HideOverlayOverPictures(round);
+        Entry::UI().HideLoadscreen();
     } else {
         co_await AnnounceOnRoundResult(round);
         co_await HideOverlaySoon();

@@ -56,15 +56,6 @@ Routine AbstractGameController::HideOverlaySoon() {
     Entry::UI().HideLoadscreen();
 }
 
-void AbstractGameController::HideOverlayOverPictures(Ref<IRoundData> round) {
-    StartRoutine(HideOverlayWhenPlayable(round));
-}
-
-Routine AbstractGameController::HideOverlayWhenPlayable(Ref<IRoundData> round) {
-    while (round && !round->View()) co_await NextFrame();
-    Entry::UI().HideLoadscreen();
-}
-
 RoundResultPopupData AbstractGameController::DescribeRound(const IRoundData& round) const {
     const int pictures = static_cast<int>(round.Data().Pictures.size());
     return {.Title = _style.Title,
