@@ -34,7 +34,7 @@ void TutorialManager::Init() {
 }
 
 void TutorialManager::Abandon() {
-    if (_stageDelay.IsActive()) Entry::UI().Lock(false);
+    Entry::UI().Unlock(*this);
     tween::KillAll(*this);
     const std::optional<TutorialStage> stage = std::exchange(_currentStage, std::nullopt);
     if (stage && IsTutorialActive) OnTutorialStageEnded.Raise(*stage);
@@ -130,10 +130,10 @@ void TutorialManager::Begin(const Tutorial& tutorial) {
 }
 
 void TutorialManager::StartStage(const TutorialStage& stage) {
-    Entry::UI().Lock(true);
+    Entry::UI().Lock(*this);
     _currentStageType = stage.Id;
     _stageDelay = tween::After(*this, stage.StartStageOffset, [this, stage] {
-                      Entry::UI().Lock(false);
+                      Entry::UI().Unlock(*this);
                       _currentStage = stage;
                       Target = nullptr;
                       if (!stage.stepTemplate.empty()) Root().Add<UITutorialStep>("step", Stretch()).Init(stage);

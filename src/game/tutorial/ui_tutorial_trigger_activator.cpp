@@ -15,17 +15,15 @@ void UITutorialTriggerActivator::OnEnable() {
 }
 
 void UITutorialTriggerActivator::OnDestroy() {
-    if (_holdsLock) Entry::UI().Lock(false);
+    if (_delayedCall.IsActive()) Entry::UI().Unlock(*this);
 }
 
 void UITutorialTriggerActivator::Schedule() {
-    Entry::UI().Lock(true);
+    Entry::UI().Lock(*this);
     Entry::Tutorial().Hold(*this);
-    _holdsLock = true;
     _delayedCall.Kill();
     _delayedCall = tween::After(*this, _settings.delay, [this] {
-                       _holdsLock = false;
-                       Entry::UI().Lock(false);
+                       Entry::UI().Unlock(*this);
                        Entry::Tutorial().Release(*this);
                        Activate();
                    }).InRealTime();

@@ -42,7 +42,6 @@ private:
 
     Settings _settings;
     Tween _delayedCall;
-    bool _holdsLock = false;
 };
 
 }  // namespace keeneye

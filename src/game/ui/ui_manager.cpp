@@ -35,6 +35,8 @@ void UIManager::Build() {
 }
 
 void UIManager::Update() {
+    // A holder may end without unlocking.
+    if (!_lockHolders.empty()) ShowLock();
     if (!Engine::Current().Input().KeyWentUp(Key::P)) return;
     // A match's clock would run on behind the form, and the tutorial's dimmer would cover its buttons.
     if (Entry::Game().IsBusy() || Entry::Tutorial().IsTutorialActive) return;
@@ -89,7 +91,24 @@ void UIManager::Refresh() {
 }
 
 void UIManager::Lock(bool isLocked) {
-    _lockedSprite->SetActive(isLocked);
+    _locked = isLocked;
+    ShowLock();
+}
+
+void UIManager::Lock(Object& holder) {
+    Unlock(holder);
+    _lockHolders.emplace_back(holder);
+    ShowLock();
+}
+
+void UIManager::Unlock(const Object& holder) {
+    std::erase_if(_lockHolders, [&](const Ref<Object>& each) { return each == &holder; });
+    ShowLock();
+}
+
+void UIManager::ShowLock() {
+    std::erase_if(_lockHolders, [](const Ref<Object>& each) { return !each.IsAlive(); });
+    _lockedSprite->SetActive(_locked || !_lockHolders.empty());
 }
 
 void UIManager::ShowLoadscreen(const Action& onComplete, int sortingOrder) {

@@ -62,8 +62,11 @@ public:
     /// Refreshes the current screen and every popup.
     void Refresh();
 
-    /// One flag, not a count: one unlock ends every lock.
+    /// One flag, not a count: one unlock ends every lock but those held by an object.
     void Lock(bool isLocked = true);
+    /// Keeps the screen locked until `Unlock(holder)` or the holder's end, whoever else unlocks it meanwhile.
+    void Lock(Object& holder);
+    void Unlock(const Object& holder);
     bool IsLocked() const { return _lockedSprite->IsActiveSelf(); }
 
     void ShowLoadscreen(const Action& onComplete = nullptr, int sortingOrder = sorting::kLoadingOverlay);
@@ -87,6 +90,7 @@ private:
         Ref<UIBaseController> controller;
     };
 
+    void ShowLock();
     IWindow* GetWindow(std::type_index type, const ScreenArguments& args);
     void RefreshWindow(std::type_index type, const ScreenArguments& args);
     /// Logs an unknown type.
@@ -96,6 +100,8 @@ private:
     Ref<Node> _safeAreaRect;
     Ref<Node> _controllers;
     Ref<Node> _lockedSprite;
+    bool _locked = false;
+    std::vector<Ref<Object>> _lockHolders;
     Ref<UIPopupManager> _popupManager;
     Ref<UILoadingScreen> _loadscreen;
     Ref<UIBaseController> _currentController;

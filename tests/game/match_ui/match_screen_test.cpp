@@ -14,6 +14,7 @@
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/ui_manager.h"
+#include "game/ui/ui_popup_manager.h"
 #include "support/match_player.h"
 #include "support/test_http.h"
 #include "support/test_storage.h"
@@ -23,7 +24,7 @@ namespace {
 
 using Copy = MatchPlayer::Copy;
 
-constexpr int kDuelOfTwoPictures = 2, kDropout = 3;
+constexpr int kDuelOfTwoPictures = 2, kDropout = 3, kChampionship = 5;
 
 /// A game that has just reached the first picture of a match.
 struct Match : GameDriver {
@@ -228,6 +229,27 @@ TEST(MatchScreen, AFinishedPictureTurnsItsTimeIntoMedalsAndMakesWayForTheNext) {
     game.player.WinMatch();
     game.Advance(3s);
     EXPECT_TRUE(game.Shows("picture_done")) << "the match's last picture stays covered";
+}
+
+TEST(MatchScreen, ShowsEveryRoundWithItsPicturesAndItsClock) {
+    for (const int level : {1, kDuelOfTwoPictures, kDropout, kChampionship}) {
+        GameDriver game{PlayerAtLevel(level).WithRules(kSlowBots)};
+        MatchPlayer player{game};
+        int uncovered = 0;
+        game.playFrame = [&, play = game.playFrame] {
+            play();
+            if (!game.Shows("Game") || game.Shows("loading_overlay") || !Entry::Popups().CurrentPopups().empty())
+                return;
+            ++uncovered;
+            EXPECT_TRUE(game.Shows("Game/picture_1")) << "level " << level;
+            const std::string time = game.TextOf("Game/counter/timer");
+            EXPECT_TRUE(!time.empty() && time != "00:00") << time << " at level " << level;
+        };
+        player.StartMatch();
+        player.WinMatch();
+        game.WaitFor("GameResult");
+        EXPECT_GT(uncovered, 0) << level;
+    }
 }
 
 TEST(MatchScreen, AnUntimedFirstLevelHasNoClockNoMedalsAndNoRival) {

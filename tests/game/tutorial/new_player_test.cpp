@@ -78,6 +78,20 @@ TEST(Tutorial, ASlowReaderOfTheFirstMatchLosesNoTimeAndNoMedalsToTheGuide) {
     EXPECT_EQ(MedalsOfTheFirstMatch(45s), medals);
 }
 
+TEST(Tutorial, TheFirstMatchsPicturesTakeNoTapBeforeTheGuidesFirstWord) {
+    GameDriver game{NewPlayer()};
+    Pupil pupil{game};
+    pupil.Reach(FirstMatch_0_1_1);
+    MatchPlayer player{game};
+    game.TapWhenReady("Main/play");
+    int frames = 0;
+    for (; frames < 600 && !game.Shows("Tutorial/step"); ++frames) {
+        game.Step();
+        EXPECT_FALSE(player.CanPlay()) << "frame " << frames;
+    }
+    EXPECT_LT(frames, 600) << "the guide never spoke";
+}
+
 TEST(Tutorial, ResumesAfterQuittingAtEveryStage) {
     GameDriver game{NewPlayer()};
     Pupil pupil{game};

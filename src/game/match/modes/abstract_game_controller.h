@@ -79,9 +79,12 @@ protected:
     /// The intro of a duel or a dropout: the popup on the overlay, and then the music.
     Routine PlayIntro(UIpopupType type, std::any data);
     static void StartMusic();
-    /// Lifts the overlay once a round's announcement has had time to go. The round waits for this, or its clock and
-    /// its bots would run while the player sees nothing.
-    static Routine HideOverlaySoon();
+    /// Lifts the overlay over the round's pictures once its announcement has had time to go. The round waits for the
+    /// announcement, or its clock and its bots would run while the player sees nothing.
+    Routine HideOverlaySoon(Ref<IRoundData> round);
+    /// Lifts the overlay as soon as the round's first picture is in play, and not before: the window has neither its
+    /// pictures nor its clock until then. It runs beside the round, which makes the pictures.
+    void HideOverlayOverPictures(Ref<IRoundData> round);
     /// Counts down to the round on the previous round's result popup.
     Routine AnnounceOnRoundResult(Ref<IRoundData> round);
     void PlayWithoutOpponents();
@@ -103,6 +106,7 @@ private:
     void PrepareData();
     Routine PlayRound(Ref<IRoundData> round);
     Routine ForceGameCompleteInternal(int winnerID);
+    static Routine HideOverlayWhenPlayable(Ref<IRoundData> round);
     Routine Finish(int winnerID);
 
     void ShowGameResult(ILevelData& match) const;

@@ -55,7 +55,7 @@ Routine ChampionshipController::PlayGameStartAnimation() {
     co_return;
 }
 
-Routine ChampionshipController::PlayStartRoundAnimation(Ref<IRoundData> /*round*/) {
+Routine ChampionshipController::PlayStartRoundAnimation(Ref<IRoundData> round) {
     Entry::Popups().HideAll();
     if (CurrentRound == 1) {
         const FindOpponentData search{LevelType::Tournament, OpponentInRound(0)};
@@ -63,7 +63,7 @@ Routine ChampionshipController::PlayStartRoundAnimation(Ref<IRoundData> /*round*
     }
     co_await ShowBracket();
     StartMusic();
-    co_await HideOverlaySoon();
+    co_await HideOverlaySoon(round);
 }
 
 void ChampionshipController::SetOpponentsRoundData(ILevelData& match) {

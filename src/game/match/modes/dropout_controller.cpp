@@ -36,10 +36,10 @@ Routine DropoutController::PlayGameStartAnimation() {
 
 Routine DropoutController::PlayStartRoundAnimation(Ref<IRoundData> round) {
     if (IsFirstRound(*round)) {
-        Entry::UI().HideLoadscreen();
+        HideOverlayOverPictures(round);
     } else {
         co_await AnnounceOnRoundResult(round);
-        co_await HideOverlaySoon();
+        co_await HideOverlaySoon(round);
     }
 }
 

@@ -47,7 +47,7 @@ Routine DuelController::PlayGameStartAnimation() {
 Routine DuelController::PlayStartRoundAnimation(Ref<IRoundData> round) {
     // The previous round's result is still up.
     if (!IsFirstRound(*round)) Entry::Popups().HideAll();
-    Entry::UI().HideLoadscreen();
+    HideOverlayOverPictures(round);
     co_return;
 }
 

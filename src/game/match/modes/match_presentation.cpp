@@ -51,8 +51,17 @@ void AbstractGameController::StartMusic() {
     Entry::Sound().PlayMusic(Format("puzzle_theme_{0}", Random().Range(1, kPuzzleThemes + 1)));
 }
 
-Routine AbstractGameController::HideOverlaySoon() {
+Routine AbstractGameController::HideOverlaySoon(Ref<IRoundData> round) {
     co_await WaitRealtime(kOverlayLinger);
+    HideOverlayOverPictures(round);
+}
+
+void AbstractGameController::HideOverlayOverPictures(Ref<IRoundData> round) {
+    StartRoutine(HideOverlayWhenPlayable(round));
+}
+
+Routine AbstractGameController::HideOverlayWhenPlayable(Ref<IRoundData> round) {
+    while (round && !round->View()) co_await NextFrame();
     Entry::UI().HideLoadscreen();
 }
 
