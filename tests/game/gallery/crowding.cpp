@@ -40,6 +40,8 @@ constexpr float kCoveringShare = 0.25f;
 constexpr float kFaint = 0.1f;
 
 bool IsUnit(const Node& node) {
+    // What stands in a room is looked at, as its presents are; the buttons may not hide it.
+    if (node.Name.starts_with("prop_") && node.Parent() && node.Parent()->Get<RoomView>()) return true;
     for (const auto& component : node.Components()) {
         const Component* held = component.get();
         if (const auto* label = dynamic_cast<const Label*>(held)) {

@@ -60,14 +60,10 @@ public:
         return {std::move(drawn), at[0], at[1] - height / 2, at[1], width, height, width * object.Number("shadow", 1)};
     }
 
-    Image Backdrop(std::string_view drawing, const std::vector<Source>& props) const {
+    /// The props stand on it as sprites of their own; their shadows are painted on.
+    Image Backdrop(std::string_view drawing, const std::vector<Standing>& props) const {
         std::string body(InnerSvg(drawing));
-        for (const Source& prop : props) {
-            const Standing thing = Stand(prop);
-            body += fmt::format(R"svg({}<g transform="translate({} {})">{}</g>)svg",
-                                Shadow(thing.X, thing.Foot, thing.ShadowWidth), thing.X - thing.Drawn.MiddleX,
-                                thing.Y + thing.Drawn.MiddleY, Use(prop, prop["size"].Integer()));
-        }
+        for (const Standing& thing : props) body += Shadow(thing.X, thing.Foot, thing.ShadowWidth);
         return _art.Draw(Document(kBackdrop, body));
     }
 
@@ -100,19 +96,24 @@ void CheckClearOfButtons(const Standing& thing, const Source& present) {
     if (std::ranges::any_of(kButtons, covers)) present.Fail("it would stand behind the main screen's buttons");
 }
 
+/// Adds a sprite placed in the room, and its node to `children`. `sheet` is the room so far, or empty.
+Json& Place(Job& job, const std::string& name, const Cutout& cutout, double x, double y, Json& children, Image& sheet) {
+    job.AddSprite(Pack::Main("rooms"), "placed/" + name, cutout.Picture, kCutoutDensity);
+    if (job.WantsSheets) DrawSprite(sheet, cutout.Picture, x - kBackdrop.X, y - kBackdrop.Y, 1 / kCutoutDensity);
+    children.push_back({{"name", name},
+                        {"position", CanvasPoint(x, y)},
+                        {"size", cutout.Size()},
+                        {"components", Json::array({ImageOf("placed/" + name)})}});
+    return children.back();
+}
+
 /// Adds the sprites of a present, and its nodes to `children`. `sheet` is the room so far, or empty.
 void AddPresent(Job& job, const Stage& stage, const Source& present, int id, Json& children, Image& sheet) {
     const Pack pack = Pack::Main("rooms");
     const Standing thing = stage.Stand(present);
     CheckClearOfButtons(thing, present);
     const auto place = [&](const std::string& name, const Cutout& cutout, double x, double y) -> Json& {
-        job.AddSprite(pack, "placed/" + name, cutout.Picture, kCutoutDensity);
-        if (job.WantsSheets) DrawSprite(sheet, cutout.Picture, x - kBackdrop.X, y - kBackdrop.Y, 1 / kCutoutDensity);
-        children.push_back({{"name", name},
-                            {"position", CanvasPoint(x, y)},
-                            {"size", cutout.Size()},
-                            {"components", Json::array({ImageOf("placed/" + name)})}});
-        return children.back();
+        return Place(job, name, cutout, x, y, children, sheet);
     };
     if (thing.ShadowWidth > 0) {
         const Cutout shadow = stage.ShadowOf(thing);
@@ -141,12 +142,17 @@ void MakeRoom(Job& job, const Stage& stage, const Source& room, const std::strin
         room["presents"].Fail(fmt::format("expected {} presents for each girl", kPresentsPerGirl));
     }
 
-    Image picture = stage.Backdrop(drawing, room.Items("props"));
+    std::vector<Standing> props;
+    for (const Source& prop : room.Items("props")) props.push_back(stage.Stand(prop));
+    Image picture = stage.Backdrop(drawing, props);
     job.AddSprite(pack, "backdrops/" + name, picture);
-    job.AddToSheet("empty_rooms", name, picture);
     Json children = Json::array({{{"name", "backdrop"},
                                   {"size", Point(kBackdrop.Width, kBackdrop.Height)},
                                   {"components", Json::array({ImageOf("backdrops/" + name)})}}});
+    for (int prop = 0; const Standing& thing : props) {
+        Place(job, fmt::format("prop_{}_{}", id, ++prop), thing.Drawn, thing.X, thing.Y, children, picture);
+    }
+    job.AddToSheet("empty_rooms", name, picture);
     int presentId = firstGirl * kPresentsPerGirl;
     for (const Source& present : presents) AddPresent(job, stage, present, ++presentId, children, picture);
     for (int place = 0; place < kGirlsPerRoom; ++place) {
