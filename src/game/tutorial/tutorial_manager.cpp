@@ -34,7 +34,7 @@ void TutorialManager::Init() {
 }
 
 void TutorialManager::Abandon() {
-    Entry::UI().Unlock(*this);
+    if (_stageDelay.IsActive()) Entry::UI().Unlock(*this);
     tween::KillAll(*this);
     const std::optional<TutorialStage> stage = std::exchange(_currentStage, std::nullopt);
     if (stage && IsTutorialActive) OnTutorialStageEnded.Raise(*stage);
