@@ -41,6 +41,14 @@ protected:
         game.WaitUntil([&] { return ShownLevel() == level && !Entry::Server().HasKeptReports(); }, 90s,
                        "the level that the report has earned");
     }
+    /// Starts the game again and sees the win that `before` had not yet been credited with: credited, and sent once.
+    void RelaunchAndSeeTheWinCredited(const backend::Player& before) {
+        game.Launch();
+        game.FinishLoading();
+        WaitForTheLevel(before.level + 1);
+        EXPECT_EQ(game.StoredPlayer().win_count, before.win_count + 1);
+        EXPECT_EQ(http.Requests(kPath).size(), 1u);
+    }
 
     GameDriver game{PlayerAtLevel(2).WithRules(kSlowBots)};
     platform::TestHttp& http = game.platform.http;
@@ -83,11 +91,7 @@ TEST_F(KeptReports, AReportThatFoundNoServerIsSentAfterARestart) {
     game.Quit();
     http.Restore(kPath);
     http.ClearRequests();
-    game.Launch();
-    game.FinishLoading();
-    WaitForTheLevel(before.level + 1);
-    EXPECT_EQ(game.StoredPlayer().win_count, before.win_count + 1);
-    EXPECT_EQ(http.Requests(kPath).size(), 1u);
+    RelaunchAndSeeTheWinCredited(before);
 }
 
 TEST_F(KeptReports, TheNextMatchWaitsForTheLastAndThePlayerHearsThatItIsStillOnItsWay) {
@@ -139,11 +143,7 @@ TEST_F(KeptReports, AWinOutlivesAQuitOrAKillInThePauseBeforeItsReport) {
         EXPECT_THAT(game.platform.storage->keptReports.contents.value_or(""), testing::HasSubstr(kPath))
             << "on the disk from the moment the match is decided";
         isKilled ? game.Kill() : game.Quit();
-        game.Launch();
-        game.FinishLoading();
-        WaitForTheLevel(before.level + 1);
-        EXPECT_EQ(game.StoredPlayer().win_count, before.win_count + 1);
-        EXPECT_EQ(http.Requests(kPath).size(), 1u);
+        RelaunchAndSeeTheWinCredited(before);
     }
 }
 
