@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "benchmarks.h"
+#include "measure.h"
 #include "platform/desktop/heap.h"
 
 int main(int argc, char** argv) try {
@@ -18,7 +19,7 @@ int main(int argc, char** argv) try {
     keeneye::platform::KeepHeapLean();
     benchmarks.at(argv[1])();
     // The drivers report errors on the game's console as failures.
-    return testing::UnitTest::GetInstance()->Failed() ? EXIT_FAILURE : EXIT_SUCCESS;
+    return testing::UnitTest::GetInstance()->Failed() || AnyRowMissed() ? EXIT_FAILURE : EXIT_SUCCESS;
 } catch (const std::exception& error) {
     fmt::print(stderr, "benchmarks: {}\n", error.what());
     return EXIT_FAILURE;

@@ -14,6 +14,7 @@ namespace {
 constexpr double kNanosecond = 1e-6;
 
 thread_local std::uint64_t allocations = 0;
+bool anyRowMissed = false;
 
 /// The kernel's account of this thread: time on a core, time in the queue for one, and turns.
 double TimeInRunQueue() {
@@ -71,6 +72,15 @@ double Quantile(std::vector<double> samples, double share) {
 void PrintRow(std::string_view what, std::string_view target, std::string_view measured) {
     fmt::print("| {} | {} | {} |\n", what, target, measured);
     std::fflush(stdout);
+}
+
+void PrintMissedRow(std::string_view what, std::string_view target, std::string_view measured) {
+    PrintRow(what, target, fmt::format("**missed**: {}", measured));
+    anyRowMissed = true;
+}
+
+bool AnyRowMissed() {
+    return anyRowMissed;
 }
 
 }  // namespace keeneye::bench

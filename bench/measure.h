@@ -37,5 +37,8 @@ inline double Median(const std::vector<double>& samples) {
 }
 
 void PrintRow(std::string_view what, std::string_view target, std::string_view measured);
+/// Prints a row whose target was missed, saying so, and makes the benchmark end with a failure.
+void PrintMissedRow(std::string_view what, std::string_view target, std::string_view measured);
+bool AnyRowMissed();
 
 }  // namespace keeneye::bench

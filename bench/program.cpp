@@ -3,9 +3,11 @@
 #include <csignal>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <thread>
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -23,8 +25,11 @@ std::string Built(const std::string& name) {
 
 }  // namespace
 
-Program::Program(const std::string& name, std::vector<std::string> arguments) : _launchedAt(Now()) {
-    arguments.insert(arguments.begin(), {"env", "LD_PRELOAD=" + Built("libpresent_probe.so"), Built(name)});
+Program::Program(const std::string& name, std::vector<std::string> arguments, int descriptors) : _launchedAt(Now()) {
+    arguments.insert(arguments.begin(), Built(name));
+    if (descriptors > 0)
+        arguments.insert(arguments.begin(), {"prlimit", fmt::format("--nofile={}", descriptors), "--"});
+    arguments.insert(arguments.begin(), {"env", "LD_PRELOAD=" + Built("libpresent_probe.so")});
     std::vector<char*> pointers;
     for (std::string& argument : arguments) pointers.push_back(argument.data());
     pointers.push_back(nullptr);
@@ -38,8 +43,20 @@ Program::Program(const std::string& name, std::vector<std::string> arguments) : 
 }
 
 Program::~Program() {
-    kill(_id, SIGTERM);
+    Stop(SIGTERM);
+}
+
+void Program::Stop(int signal) {
+    if (_id == 0) return;
+    kill(_id, signal);
     waitpid(_id, nullptr, 0);
+    _id = 0;
+}
+
+std::string Program::Output() const {
+    std::ostringstream output;
+    output << std::ifstream(_output).rdbuf();
+    return std::move(output).str();
 }
 
 std::vector<double> Program::Frames() const {
