@@ -68,6 +68,7 @@ TEST_F(ServerProgram, AMistakeGetsOneLineAndAnExitCode) {
                                                  {dataDir + "--colour", 2},
                                                  {dataDir + "--port 70000", 2},
                                                  {dataDir + "--public-url keeneye.example.org", 2},
+                                                 {dataDir + "--public-url http://a..b", 2},
                                                  {dataDir + "--mails-per-day -1", 2},
                                                  {dataDir + "--content-dir /nowhere", 1}};
     for (const auto& [flags, exitCode] : cases) {

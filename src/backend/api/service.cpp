@@ -58,7 +58,7 @@ std::string CheckedPublicUrl(std::string url) {
         throw std::runtime_error{fmt::format("The public address \"{}\" is not an http or https address.", url)};
     }
     while (url.ends_with('/')) url.pop_back();
-    return url;
+    return WithSchemeInSmallLetters(std::move(url));
 }
 
 }  // namespace
