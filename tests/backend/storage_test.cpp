@@ -53,6 +53,20 @@ TEST_F(Storage, AFileThatCannotBeUsedIsReportedAndKept) {
     }
 }
 
+TEST_F(Storage, AnEmptyFileIsANewDatabaseAndTheLogSaysSo) {
+    server.reset();
+    std::filesystem::remove_all(options.data_dir);
+    std::filesystem::create_directory(options.data_dir);
+    WriteFile(File(), "");
+    Restart();
+    EXPECT_THAT(log, testing::ElementsAre(File() + " was an empty file, so it has been made a new database with no "
+                                                   "accounts."));
+    EXPECT_EQ(game.SignIn()["is_new_user"], true);
+    Restart();
+    EXPECT_EQ(log.size(), 1);
+    EXPECT_EQ(game.SignIn()["is_new_user"], false);
+}
+
 TEST_F(Storage, ADamagedAccountIsReportedAndKept) {
     Sql(R"(UPDATE accounts SET player = '{"coins":500}')");
     EXPECT_EQ(game.SignIn()["is_new_user"], false);

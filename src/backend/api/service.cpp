@@ -71,6 +71,10 @@ Service::Service(ServerOptions options)
       _random{_options.seed},
       _limits{_options.limits, _options.log} {
     if (!_options.now) throw std::runtime_error{"The server was given no clock."};
+    if (_store.FoundEmptyFile() && _options.log) {
+        _options.log(fmt::format("{}/server.db was an empty file, so it has been made a new database with no accounts.",
+                                 _options.data_dir));
+    }
 }
 
 Response Service::Handle(const Request& request) {
@@ -157,7 +161,7 @@ Response Service::SignIn(const Request& request) {
     const std::scoped_lock lock{_mutex};
     auto transaction = _store.Begin();
     const auto known = _store.FindAccount(idToken);
-    if (!known) _limits.AdmitNewAccount(request.peer, _options.now());
+    if (!known) _limits.AdmitNewAccount(request.peer, _options.now(), _store);
     const int account = known ? *known : _store.AddAccount(idToken);
     if (!known) CreatePlayer(account);
     const std::string accessToken = _store.OpenSession(account);
