@@ -85,8 +85,9 @@ Response Service::Handle(const Request& request) {
     } catch (const HttpError& error) {
         return Failure(error.status, error.what());
     } catch (const std::exception& error) {
-        if (_options.log)
-            _options.log(fmt::format("The server failed to answer {}: {}", request.path, Explained(error)));
+        // A full disk fails every request that would write.
+        _failureReport.Reached(_options.log, LimitReport::Seconds(_options.now()),
+                               fmt::format("The server failed to answer {}: {}", request.path, Explained(error)));
         if (!_options.names_local_faults)
             return Failure(HttpStatus::InternalError, "The server failed; its log says why");
         // The details are for the log.
