@@ -9,8 +9,9 @@
 
 namespace keeneye::backend {
 
-/// Tells the log that a limit was reached at most once a minute, with how often it was reached since the line
-/// before, so that a flood of refusals is not also a flood of log lines. One to a limit; it may be shared by threads.
+/// Tells the log that a limit was reached, or that something else that may come in floods happened, at most once a
+/// minute, with how often it happened since the line before, so that a flood of refusals or failures is not also a
+/// flood of log lines. One to a limit or a kind of failure; it may be shared by threads.
 class LimitReport {
 public:
     using Log = std::function<void(const std::string& line)>;

@@ -18,8 +18,21 @@ bool IsAlphanumeric(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
+/// Dot-separated labels of letters, digits and inner hyphens, perhaps with the root's dot at the end.
 bool IsHostName(std::string_view host) {
-    return !host.empty() && std::ranges::all_of(host, [](char c) { return IsAlphanumeric(c) || c == '-' || c == '.'; });
+    constexpr std::size_t kLongestLabel = 63, kLongestName = 253;
+    if (host.ends_with('.')) host.remove_suffix(1);
+    if (host.empty() || host.size() > kLongestName) return false;
+    for (std::size_t start = 0; start <= host.size();) {
+        const std::size_t end = std::min(host.find('.', start), host.size());
+        const std::string_view label = host.substr(start, end - start);
+        if (label.empty() || label.size() > kLongestLabel || label.front() == '-' || label.back() == '-' ||
+            !std::ranges::all_of(label, [](char c) { return IsAlphanumeric(c) || c == '-'; })) {
+            return false;
+        }
+        start = end + 1;
+    }
+    return true;
 }
 
 bool IsBracketedAddress(std::string_view host) {
@@ -52,11 +65,18 @@ bool IsPath(std::string_view path) {
 
 }  // namespace
 
+std::string WithSchemeInSmallLetters(std::string url) {
+    const std::size_t schemeEnd = std::min(url.find("://"), url.size());
+    std::transform(url.begin(), url.begin() + static_cast<std::ptrdiff_t>(schemeEnd), url.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return url;
+}
+
 bool IsPublicUrl(std::string_view url) {
     const std::size_t schemeEnd = url.find("://");
-    if (schemeEnd == url.npos || (url.substr(0, schemeEnd) != "http" && url.substr(0, schemeEnd) != "https")) {
-        return false;
-    }
+    if (schemeEnd == url.npos) return false;
+    const std::string scheme = WithSchemeInSmallLetters(std::string{url.substr(0, schemeEnd)});
+    if (scheme != "http" && scheme != "https") return false;
     const std::string_view rest = url.substr(schemeEnd + 3);
     const std::size_t pathStart = std::min(rest.find('/'), rest.size());
     const std::string_view authority = rest.substr(0, pathStart);

@@ -41,9 +41,11 @@ struct ServerOptions {
     bool names_local_faults = false;
 };
 
-/// Whether the text can be a `ServerOptions::public_url`: "http://" or "https://", a host, and perhaps a port and a
-/// path; no user, query or fragment.
+/// Whether the text can be a `ServerOptions::public_url`: "http://" or "https://" in any case, a host, and perhaps a
+/// port and a path; no user, query or fragment.
 bool IsPublicUrl(std::string_view url);
+/// "HTTPS://Host/" as "https://Host/".
+std::string WithSchemeInSmallLetters(std::string url);
 
 /// The game, configuration and content server. It answers on its own threads for as long as it lives.
 class LocalServer {

@@ -30,6 +30,8 @@ TEST_F(Http, ThePublicAddressIsTheOneThatTheConfigurationNames) {
         {"https://keeneye.example.org", "https://keeneye.example.org"},
         {"https://keeneye.example.org/", "https://keeneye.example.org"},
         {"http://[2001:db8::7]:8443/keen%20eye/", "http://[2001:db8::7]:8443/keen%20eye"},
+        {"HTTPS://Keen-Eye.example.org./Path", "https://Keen-Eye.example.org./Path"},
+        {"Http://127.0.0.1:8080", "http://127.0.0.1:8080"},
     };
     for (const auto& [url, expected] : named) {
         options.public_url = url;
@@ -39,11 +41,28 @@ TEST_F(Http, ThePublicAddressIsTheOneThatTheConfigurationNames) {
         EXPECT_EQ(config["AndroidTestServerURL"], expected);
         EXPECT_EQ(config["AndroidProductionBundleURL"], expected + "/packs/");
     }
-    for (const char* url :
-         {"keeneye.example.org", "ftp://keeneye.example.org", "https://", "https://:8443",
-          "https://keeneye.example.org:0", "https://keeneye.example.org:65536", "https://keeneye.example.org:84x",
-          "https://user@keeneye.example.org", "https://keeneye.example.org/?q", "https://keeneye.example.org/#top",
-          "https://keeneye example.org", "https://[2001:db8::zz]", "https://host/%4", "https://host/a b"}) {
+    for (const std::string& url : std::initializer_list<std::string>{"keeneye.example.org",
+                                                                     "ftp://keeneye.example.org",
+                                                                     "https://",
+                                                                     "https://:8443",
+                                                                     "https://keeneye.example.org:0",
+                                                                     "https://keeneye.example.org:65536",
+                                                                     "https://keeneye.example.org:84x",
+                                                                     "https://user@keeneye.example.org",
+                                                                     "https://keeneye.example.org/?q",
+                                                                     "https://keeneye.example.org/#top",
+                                                                     "https://keeneye example.org",
+                                                                     "https://[2001:db8::zz]",
+                                                                     "https://host/%4",
+                                                                     "https://host/a b",
+                                                                     "http://a..b",
+                                                                     "http://-host-",
+                                                                     "http://host-.org",
+                                                                     "http://.host",
+                                                                     "http://host..",
+                                                                     "http://.",
+                                                                     "HTTPX://host",
+                                                                     "http://" + std::string(64, 'a') + ".org"}) {
         options.public_url = url;
         EXPECT_THAT(StartError(), HasSubstr("is not an http or https address")) << url;
     }

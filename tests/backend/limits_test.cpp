@@ -54,6 +54,18 @@ TEST_F(Limited, AnAddressMakesSoManyAccountsAnHourWhileKnownOnesSignInAsEver) {
     EXPECT_EQ(Stored("SELECT group_concat(player, '|') FROM accounts WHERE id <= 4"), stored);
 }
 
+TEST_F(Limited, ARestartForgetsNoneOfWhatAnAddressHasMade) {
+    for (const char* idToken : {"a", "b", "c"}) EXPECT_EQ(SignUp(idToken).http_status, 200) << idToken;
+    Restart();
+    const auto tooMany = IsRefusal(429, "Too many new accounts from this address; try again later");
+    EXPECT_THAT(SignUp("d"), tooMany);
+    now += 20 * 60;
+    Restart();
+    EXPECT_EQ(SignUp("d").http_status, 200);
+    EXPECT_THAT(SignUp("e"), tooMany);
+    EXPECT_EQ(Stored("SELECT count(*) FROM accounts"), "5");
+}
+
 TEST_F(Limited, APlayerSendsSoManyMailsADayOfSoManyBytes) {
     EXPECT_THAT(Mail(std::string(93, 'x')), IsRefusal(413, "A mail may hold at most 100 bytes"));
     game.Do("send_email", json{{"subject", "Feedback"}, {"body", std::string(92, 'x')}}.dump());
@@ -75,11 +87,13 @@ TEST_F(Limited, APlayerSendsSoManyMailsADayOfSoManyBytes) {
 }
 
 TEST(Limits, CountEachIpv4AddressAndEachIpv6Network) {
+    const TemporaryFolder folder;
+    Store store{folder.path, false};
     std::vector<std::string> log;
     Limits limits{{.new_accounts_per_hour = 1}, [&](const std::string& line) { log.push_back(line); }};
     const auto refused = [&](const char* address) {
         try {
-            limits.AdmitNewAccount(address, 0);
+            limits.AdmitNewAccount(address, 0, store);
             return false;
         } catch (const HttpError& error) {
             return error.status == HttpStatus::TooManyRequests;

@@ -130,6 +130,22 @@ TEST_F(Progress, AQuestDayPaysOnceAndMovesOnOnlyWhenFinished) {
     EXPECT_EQ(game.Profile()["quests"]["current_day"], 1);
 }
 
+TEST_F(Progress, AQuestStepCountsOnceHoweverOftenItArrives) {
+    const auto step = [&](const char* id) {
+        return game.Do("update_quest_goal", json{{"goal_id", 10}, {"goal_progress", 2.0}, {"step_id", id}}.dump());
+    };
+    EXPECT_EQ(step("match-1")["quests"]["goals"][0]["progress"], 2);
+    EXPECT_EQ(step("match-1")["quests"]["goals"][0]["progress"], 2);
+    Restart();
+    EXPECT_EQ(step("match-1")["quests"]["goals"][0]["progress"], 2);
+    EXPECT_EQ(step("match-2")["quests"]["goals"][0]["progress"], 4);
+    EXPECT_EQ(game.Do("update_quest_goal", R"({"goal_id":10,"goal_progress":1.0})")["quests"]["goals"][0]["progress"],
+              5);
+    EXPECT_TRUE(game.Refused("update_quest_goal", R"({"goal_id":10,"goal_progress":1.0,"step_id":""})"));
+    EXPECT_TRUE(game.Refused("update_quest_goal", R"({"goal_id":20,"goal_progress":1.0,"step_id":"match-3"})"));
+    EXPECT_EQ(step("match-3")["quests"]["goals"][0]["progress"], 7);
+}
+
 TEST_F(Progress, LeaguesOpenAfterFiveGamesAndAGoodSeasonPromotes) {
     for (int games = 0; games < 4; ++games) EXPECT_EQ(Play(Won)["league"], json::object());
     json opened = Play(Lost)["league"]["current"];

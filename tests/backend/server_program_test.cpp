@@ -10,6 +10,8 @@
 namespace keeneye::backend {
 namespace {
 
+using testing::HasSubstr;
+
 /// keeneye-server as a child process, with its output and its errors in one stream.
 class Program {
 public:
@@ -40,6 +42,14 @@ public:
         return ExitCode();
     }
 
+    /// Asks it to stop, and returns what it says until it has.
+    std::vector<std::string> LastLines() {
+        kill(_process, SIGTERM);
+        std::vector<std::string> lines;
+        for (std::string line = ReadLine(); !line.empty(); line = ReadLine()) lines.push_back(line);
+        return lines;
+    }
+
 private:
     std::FILE* _output;
     pid_t _process;
@@ -68,6 +78,7 @@ TEST_F(ServerProgram, AMistakeGetsOneLineAndAnExitCode) {
                                                  {dataDir + "--colour", 2},
                                                  {dataDir + "--port 70000", 2},
                                                  {dataDir + "--public-url keeneye.example.org", 2},
+                                                 {dataDir + "--public-url http://a..b", 2},
                                                  {dataDir + "--mails-per-day -1", 2},
                                                  {dataDir + "--content-dir /nowhere", 1}};
     for (const auto& [flags, exitCode] : cases) {
@@ -76,6 +87,33 @@ TEST_F(ServerProgram, AMistakeGetsOneLineAndAnExitCode) {
         EXPECT_EQ(program.ReadLine(), "");
         EXPECT_EQ(program.ExitCode(), exitCode) << flags;
     }
+}
+
+/// On a small disk of its own, which new accounts fill, the server answers the accounts it has, and tells its log
+/// about the failures once, not once a request.
+TEST_F(ServerProgram, AFullDiskIsToldOnceAndTheOthersAreStillAnswered) {
+    constexpr int kSignUps = 300;
+    const std::string disk = folder.path + "/small-disk";
+    std::filesystem::create_directory(disk);
+    const std::string smallDisk =
+        "unshare --map-root-user --mount sh -c 'mount -t tmpfs -o size=128k tmpfs " + disk + " && exec \"$0\" \"$@\"' ";
+    Program program{"--content-dir '" + options.content_dir + "' --data-dir '" + disk + "'", smallDisk};
+    game.url = program.ReadUrl();
+    ASSERT_THAT(game.url, testing::StartsWith("http://"));
+    game.SignIn();
+    const json coins = game.Profile()["resources"]["coins"];
+
+    int failed = 0;
+    for (int i = 0; i < kSignUps; ++i) {
+        const Reply reply = game.Post("/api/auth/firebase/", json{{"token", "device-" + std::to_string(i)}}.dump());
+        failed += reply.http_status == 500;
+    }
+    EXPECT_GT(failed, kSignUps * 2 / 3);
+    EXPECT_EQ(game.Profile()["resources"]["coins"], coins);
+    EXPECT_THAT(program.LastLines(),
+                testing::ElementsAre(testing::AllOf(HasSubstr("failed to answer /api/auth/firebase/"),
+                                                    HasSubstr("database or disk is full"))));
+    EXPECT_EQ(program.ExitCode(), 0);
 }
 
 /// A folder that the server cannot write, with or without the log of a server that was killed, is refused alike.

@@ -53,13 +53,33 @@ TEST_F(Storage, AFileThatCannotBeUsedIsReportedAndKept) {
     }
 }
 
-TEST_F(Storage, ADamagedAccountIsReportedAndKept) {
+TEST_F(Storage, AnEmptyFileIsANewDatabaseAndTheLogSaysSo) {
+    server.reset();
+    std::filesystem::remove_all(options.data_dir);
+    std::filesystem::create_directory(options.data_dir);
+    WriteFile(File(), "");
+    Restart();
+    EXPECT_THAT(log, testing::ElementsAre(File() + " was an empty file, so it has been made a new database with no "
+                                                   "accounts."));
+    EXPECT_EQ(game.SignIn()["is_new_user"], true);
+    Restart();
+    EXPECT_EQ(log.size(), 1);
+    EXPECT_EQ(game.SignIn()["is_new_user"], false);
+}
+
+TEST_F(Storage, ADamagedAccountIsReportedOnceAMinuteAndKept) {
     Sql(R"(UPDATE accounts SET player = '{"coins":500}')");
     EXPECT_EQ(game.SignIn()["is_new_user"], false);
-    const Reply failure = game.Post("/api/reset_progress/", "{}");
-    EXPECT_EQ(failure.http_status, 500);
-    EXPECT_FALSE(json::parse(failure.body).contains("local_fault")) << "only the log knows where";
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const Reply failure = game.Post("/api/reset_progress/", "{}");
+        EXPECT_EQ(failure.http_status, 500);
+        EXPECT_FALSE(json::parse(failure.body).contains("local_fault")) << "only the log knows where";
+    }
     EXPECT_THAT(log, testing::ElementsAre(HasSubstr("account 1 is damaged: ")));
+    now += 60;
+    EXPECT_EQ(game.Post("/api/reset_progress/", "{}").http_status, 500);
+    EXPECT_THAT(log, testing::ElementsAre(testing::_, testing::EndsWith("And 2 more of this kind since the last such "
+                                                                        "line.")));
     EXPECT_EQ(Sql("SELECT player FROM accounts"), R"({"coins":500})");
 
     // The server that is built into the game tells its player, who can put it right.

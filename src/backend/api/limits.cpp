@@ -13,27 +13,25 @@ namespace keeneye::backend {
 namespace {
 
 constexpr std::int64_t kSecondsPerHour = 60 * 60;
-constexpr std::size_t kBucketsBeforeForgetting = 1024;
 constexpr std::size_t kKeptBytesOfNetwork = 8;
 
 }  // namespace
 
-Limits::Limits(const ServerLimits& settings, Log log)
-    : _settings{settings}, _log{std::move(log)}, _forgetAt{kBucketsBeforeForgetting} {}
+Limits::Limits(const ServerLimits& settings, Log log) : _settings{settings}, _log{std::move(log)} {}
 
-void Limits::AdmitNewAccount(const std::string& address, std::int64_t now) {
+void Limits::AdmitNewAccount(const std::string& address, std::int64_t now, Store& store) {
     const std::string network = NetworkOf(address);
-    const auto found = _buckets.find(network);
-    const bool isKnown = found != _buckets.end();
-    const double accounts = isKnown ? Refilled(found->second, now) : _settings.new_accounts_per_hour;
+    const auto found = store.FindNewAccountBucket(network);
+    const double accounts = found ? Refilled(*found, now) : _settings.new_accounts_per_hour;
     if (accounts < 1) {
         _accountsReport.Reached(_log, LimitReport::Seconds(now),
                                 fmt::format("Refused a new account from {}: one address may make {} an hour.", network,
                                             _settings.new_accounts_per_hour));
         throw HttpError{HttpStatus::TooManyRequests, "Too many new accounts from this address; try again later"};
     }
-    _buckets[network] = {accounts - 1, isKnown ? std::max(found->second.updated_at, now) : now};
-    if (_buckets.size() >= _forgetAt) ForgetFullBuckets(now);
+    // A bucket that was counted an hour ago is full again, the same as none.
+    store.KeepNewAccountBucket(network, {accounts - 1, found ? std::max(found->counted_at, now) : now},
+                               now - kSecondsPerHour);
 }
 
 void Limits::AdmitMail(int account, const Mail& mail, int sentLastDay, std::int64_t now) {
@@ -53,18 +51,11 @@ void Limits::AdmitMail(int account, const Mail& mail, int sentLastDay, std::int6
     }
 }
 
-double Limits::Refilled(const Bucket& bucket, std::int64_t now) const {
+double Limits::Refilled(const NewAccountBucket& bucket, std::int64_t now) const {
     // A clock that was set back refills nothing.
-    const auto elapsed = static_cast<double>(std::max<std::int64_t>(0, now - bucket.updated_at));
+    const auto elapsed = static_cast<double>(std::max<std::int64_t>(0, now - bucket.counted_at));
     const double perHour = _settings.new_accounts_per_hour;
     return std::min(perHour, bucket.accounts + elapsed * perHour / kSecondsPerHour);
-}
-
-/// A full bucket is the same as none, so the table holds only the addresses that made accounts in the last hour.
-void Limits::ForgetFullBuckets(std::int64_t now) {
-    std::erase_if(_buckets,
-                  [&](const auto& entry) { return Refilled(entry.second, now) >= _settings.new_accounts_per_hour; });
-    _forgetAt = std::max(kBucketsBeforeForgetting, 2 * _buckets.size());
 }
 
 std::string NetworkOf(const std::string& address) {

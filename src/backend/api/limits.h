@@ -3,45 +3,38 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <unordered_map>
 
 #include "backend/limit_report.h"
 #include "backend/local_server.h"
 
 namespace keeneye::backend {
 
-struct Mail;  // backend/storage/store.h
+struct Mail;              // backend/storage/store.h
+struct NewAccountBucket;  // backend/storage/store.h
+class Store;
 
 constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
 
 /// Keeps any one caller from filling the disk. A request past a limit is an `HttpError` that changes nothing.
-/// For one thread at a time.
+/// What it counts is kept in the store, so that a restart forgets none of it. For one thread at a time.
 class Limits {
 public:
     using Log = std::function<void(const std::string& line)>;
 
     Limits(const ServerLimits& settings, Log log);
 
-    /// Counts a new account for the caller at `address`.
-    void AdmitNewAccount(const std::string& address, std::int64_t now);
+    /// Counts a new account for the caller at `address`, in the store's transaction.
+    void AdmitNewAccount(const std::string& address, std::int64_t now, Store& store);
 
     /// `sentLastDay` is how many mails the player has sent in the 24 hours before `now`.
     void AdmitMail(int account, const Mail& mail, int sentLastDay, std::int64_t now);
 
 private:
-    /// Each address may make accounts as fast as a bucket of `new_accounts_per_hour` fills in an hour.
-    struct Bucket {
-        double accounts = 0;
-        std::int64_t updated_at = 0;
-    };
-
-    double Refilled(const Bucket& bucket, std::int64_t now) const;
-    void ForgetFullBuckets(std::int64_t now);
+    /// Each network may make accounts as fast as a bucket of `new_accounts_per_hour` fills in an hour.
+    double Refilled(const NewAccountBucket& bucket, std::int64_t now) const;
 
     const ServerLimits _settings;
     const Log _log;
-    std::unordered_map<std::string, Bucket> _buckets;  ///< By the caller's network.
-    std::size_t _forgetAt;
     LimitReport _accountsReport, _mailCountReport, _mailSizeReport;
 };
 

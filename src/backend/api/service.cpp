@@ -58,7 +58,7 @@ std::string CheckedPublicUrl(std::string url) {
         throw std::runtime_error{fmt::format("The public address \"{}\" is not an http or https address.", url)};
     }
     while (url.ends_with('/')) url.pop_back();
-    return url;
+    return WithSchemeInSmallLetters(std::move(url));
 }
 
 }  // namespace
@@ -71,6 +71,10 @@ Service::Service(ServerOptions options)
       _random{_options.seed},
       _limits{_options.limits, _options.log} {
     if (!_options.now) throw std::runtime_error{"The server was given no clock."};
+    if (_store.FoundEmptyFile() && _options.log) {
+        _options.log(fmt::format("{}/server.db was an empty file, so it has been made a new database with no accounts.",
+                                 _options.data_dir));
+    }
 }
 
 Response Service::Handle(const Request& request) {
@@ -81,8 +85,9 @@ Response Service::Handle(const Request& request) {
     } catch (const HttpError& error) {
         return Failure(error.status, error.what());
     } catch (const std::exception& error) {
-        if (_options.log)
-            _options.log(fmt::format("The server failed to answer {}: {}", request.path, Explained(error)));
+        // A full disk fails every request that would write.
+        _failureReport.Reached(_options.log, LimitReport::Seconds(_options.now()),
+                               fmt::format("The server failed to answer {}: {}", request.path, Explained(error)));
         if (!_options.names_local_faults)
             return Failure(HttpStatus::InternalError, "The server failed; its log says why");
         // The details are for the log.
@@ -157,7 +162,7 @@ Response Service::SignIn(const Request& request) {
     const std::scoped_lock lock{_mutex};
     auto transaction = _store.Begin();
     const auto known = _store.FindAccount(idToken);
-    if (!known) _limits.AdmitNewAccount(request.peer, _options.now());
+    if (!known) _limits.AdmitNewAccount(request.peer, _options.now(), _store);
     const int account = known ? *known : _store.AddAccount(idToken);
     if (!known) CreatePlayer(account);
     const std::string accessToken = _store.OpenSession(account);

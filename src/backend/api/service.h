@@ -7,6 +7,7 @@
 #include "backend/api/limits.h"
 #include "backend/api/message.h"
 #include "backend/content.h"
+#include "backend/limit_report.h"
 #include "backend/local_server.h"
 #include "backend/storage/store.h"
 
@@ -36,6 +37,7 @@ private:
     const ServerOptions _options;
     const Content _content;
     const std::string _publicUrl;  ///< Without a closing slash; empty for the address that each caller used.
+    LimitReport _failureReport;    ///< Of the requests that failed for the server's own fault.
 
     std::mutex _mutex;  ///< Guards what follows.
     Store _store;

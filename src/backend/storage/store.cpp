@@ -3,6 +3,7 @@
 #include <array>
 #include <exception>
 #include <filesystem>
+#include <sstream>
 #include <thread>
 
 #include <fmt/format.h>
@@ -18,6 +19,12 @@ constexpr const char* kSchema[] = {
     "CREATE TABLE accounts (id INTEGER PRIMARY KEY, id_token_hash TEXT NOT NULL UNIQUE, player TEXT NOT NULL)",
     "CREATE TABLE sessions (id INTEGER PRIMARY KEY, token_hash TEXT NOT NULL UNIQUE, account INTEGER NOT NULL)",
     "CREATE TABLE outbox (id INTEGER PRIMARY KEY, account INTEGER NOT NULL, time INTEGER, subject TEXT, body TEXT)",
+};
+/// Tables that came after files of this version were first written: made on opening, and passed by in older servers.
+constexpr const char* kLaterSchema[] = {
+    "CREATE TABLE IF NOT EXISTS new_account_buckets (network TEXT PRIMARY KEY, accounts REAL NOT NULL, counted_at "
+    "INTEGER NOT NULL)",
+    "CREATE INDEX IF NOT EXISTS new_account_buckets_by_time ON new_account_buckets (counted_at)",
 };
 constexpr std::int64_t kSessionsPerAccount = 32;
 
@@ -62,18 +69,27 @@ void UseWriteAheadLog(Database& database) {
     }
 }
 
-Database Open(const std::string& folder, bool syncToDisk) {
+bool IsEmptyFile(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error) && std::filesystem::file_size(path, error) == 0;
+}
+
+/// `foundEmptyFile` tells whether the file was there but held nothing, not even in a log beside it.
+Database Open(const std::string& folder, bool syncToDisk, bool& foundEmptyFile) {
     const std::string path = folder + "/server.db";
     try {
+        const bool wasEmpty = IsEmptyFile(path);
         std::filesystem::create_directories(folder);
         Database database{path};
         database.RequireWritable();
         database.Run(syncToDisk ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
         Database::Transaction transaction{database};
         if (CheckFile(database)) {
+            foundEmptyFile = wasEmpty;
             for (const char* table : kSchema) database.Run(table);
             database.Run(fmt::format("PRAGMA user_version = {}", kSchemaVersion).c_str());
         }
+        for (const char* table : kLaterSchema) database.Run(table);
         transaction.Commit();
         database.MarkSound();
         UseWriteAheadLog(database);
@@ -86,7 +102,7 @@ Database Open(const std::string& folder, bool syncToDisk) {
 
 }  // namespace
 
-Store::Store(const std::string& folder, bool syncToDisk) : _database{Open(folder, syncToDisk)} {
+Store::Store(const std::string& folder, bool syncToDisk) : _database{Open(folder, syncToDisk, _foundEmptyFile)} {
     if (sodium_init() < 0) throw std::runtime_error{"There is no source of random numbers for access tokens."};
 }
 
@@ -141,6 +157,25 @@ void Store::PostMail(int account, std::int64_t time, const Mail& mail) {
 int Store::CountMail(int account, std::int64_t since) {
     return std::stoi(
         _database.Run("SELECT count(*) FROM outbox WHERE account = ? AND time > ?", {account, since}).value());
+}
+
+std::optional<NewAccountBucket> Store::FindNewAccountBucket(const std::string& network) {
+    const auto row =
+        _database.Run("SELECT accounts || ' ' || counted_at FROM new_account_buckets WHERE network = ?", {network});
+    if (!row) return std::nullopt;
+    NewAccountBucket bucket;
+    std::istringstream{*row} >> bucket.accounts >> bucket.counted_at;
+    return bucket;
+}
+
+void Store::KeepNewAccountBucket(const std::string& network, const NewAccountBucket& bucket,
+                                 std::int64_t forgetBefore) {
+    // The accounts go as text, which the column makes a number again.
+    _database.Run(
+        "INSERT INTO new_account_buckets (network, accounts, counted_at) VALUES (?1, ?2, ?3) ON CONFLICT (network) DO "
+        "UPDATE SET accounts = ?2, counted_at = ?3",
+        {network, fmt::format("{}", bucket.accounts), bucket.counted_at});
+    _database.Run("DELETE FROM new_account_buckets WHERE counted_at < ?", {forgetBefore});
 }
 
 }  // namespace keeneye::backend

@@ -14,12 +14,21 @@ struct Mail {
     std::string body;
 };
 
+/// What one network may still make of new accounts, as last counted.
+struct NewAccountBucket {
+    double accounts = 0;
+    std::int64_t counted_at = 0;  ///< Unix seconds.
+};
+
 /// Accounts, their sessions and the mail outbox, in "server.db". Tokens are stored only as hashes.
 /// For one thread at a time; other processes may use the same folder.
 class Store {
 public:
     /// Throws `std::runtime_error`, and leaves the file as it is, when it is damaged or from a newer version.
     Store(const std::string& folder, bool syncToDisk);
+
+    /// Whether "server.db" was there but held not a byte, which is taken for a new database.
+    bool FoundEmptyFile() const { return _foundEmptyFile; }
 
     [[nodiscard]] Database::Transaction Begin() { return Database::Transaction{_database}; }
 
@@ -40,7 +49,12 @@ public:
     /// How many mails the account has posted after `since`.
     int CountMail(int account, std::int64_t since);
 
+    std::optional<NewAccountBucket> FindNewAccountBucket(const std::string& network);
+    /// Keeps the bucket, and forgets those counted before `forgetBefore`.
+    void KeepNewAccountBucket(const std::string& network, const NewAccountBucket& bucket, std::int64_t forgetBefore);
+
 private:
+    bool _foundEmptyFile = false;  // Before the database, which sets it.
     Database _database;
 };
 
