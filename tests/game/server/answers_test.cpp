@@ -37,6 +37,7 @@ TEST(Answers, ANameWithHalfASurrogatePairShowsAReplacementAndThePlayGoesOn) {
     game.TapWhenReady("Main/play");
     game.WaitFor("Duel/opponent/nickname");
     EXPECT_EQ(game.TextOf("Duel/opponent/nickname"), "\uFFFDx");
+    game.Advance(1s);
     game.Screenshot("duel_lone_surrogate");
     player.WaitForPictures();
     EXPECT_EQ(game.TextOf("row_1/nickname"), "\uFFFDx");
