@@ -150,8 +150,9 @@ Routine ServerManager::Transfer(ProcessQueueData request) {
         KeptAnswered();
         Call(request.onFailed);
     } else if (IsPost(request) || request.onFailed) {
-        // A server that says it is unavailable has done nothing.
-        const bool mayHaveActed = IsPost(request) && IsUnanswered(answer) && answer.status != kServiceUnavailable;
+        // A request that never left, or that a server says it is unavailable for, has done nothing.
+        const bool mayHaveActed =
+            IsPost(request) && answer.wasSent && IsUnanswered(answer) && answer.status != kServiceUnavailable;
         GiveUp(request, mayHaveActed ? ServerFailure::AnswerLost : ServerFailure::NoConnection);
     } else {
         const Seconds pause = request.retry.Next();

@@ -71,7 +71,7 @@ TEST_F(Transport, APostThatGoesWrongFailsOnceAndIsNotRepeated) {
     const int coins = Entry::Content().Profile.Coins;
     using enum ServerFailure;
     const std::pair<Reply, ServerFailure> cases[] = {
-        {Reply::NoNetwork(), AnswerLost},
+        {Reply::NoNetwork(), NoConnection},
         {Reply::Stall(), AnswerLost},
         {Reply::Cut(), AnswerLost},
         {Reply::With(500), AnswerLost},
