@@ -102,6 +102,11 @@ private:
                   WriteLines({{"main_config.json", _recorded.at("main_config.json")},
                               {"version", _recorded.at("version")},
                               {"firebase", R"({"status":0,"access_token":"a","content_version":1,"user_id":1})"}})};
+        // Half a surrogate pair, alone or the wrong way round, as a name of a rival and of the player.
+        const Line halves{"start_match",
+                          R"({"status":0,"rivals":[{"nickname":"\ud800x"},{"nickname":"\udc00\ud800"}]})"};
+        _seeds.push_back(WriteLines({profile, halves, {"tap", "play"}}));
+        _seeds.push_back(WriteLines({{"profile", R"({"status":0,"profile":{"nickname":"a\udfff"}})"}, profile}));
         json::ForEachMember(content, [&](const std::string& section, const Json& value) {
             _seeds.push_back("content " + json::Write({{"status", 0}, {"content", {{section, value}}}}));
         });

@@ -28,6 +28,9 @@ struct HttpResponse {
     int status = 0;  ///< 0 when no whole answer came.
     std::string body;
     std::string error;  ///< Why the transfer failed, for the log; empty when it did not.
+    /// False when the request never left this machine, as when no connection could be made: then the server cannot
+    /// have acted on it. A request that went out may have been acted on, whatever became of its answer.
+    bool wasSent = true;
 
     bool IsNetworkError() const { return status == 0; }
     bool IsHttpError() const { return status >= 300; }

@@ -66,43 +66,82 @@ TEST_F(Text, TagsAreReadOnlyInRichText) {
     EXPECT_EQ(characters[2].Ink, std::nullopt);
 }
 
-/// The glyphs of a label's text from left to right, each as its number in its typeface and the index of the first
-/// character that it stands for: "id@cluster", with a space between.
-std::string GlyphRun(Label& label, std::string text) {
+/// What shaping must give, whatever the typefaces' versions: a drawn glyph for each character that a reader sees as
+/// one, each taken from a typeface that has that character, in the order of the line.
+struct Shaped {
+    /// The first character of each cluster of glyphs, from left to right: "0 1 2", or "3 1 0" when read from the right.
+    std::string clusters;
+    int glyphs = 0;
+    int missing = 0;    ///< Glyphs that stand for a character that the typeface lacks.
+    int apart = 0;      ///< Clusters that begin inside what a reader sees as one character.
+    int elsewhere = 0;  ///< Glyphs from a typeface that lacks their first character.
+};
+
+Shaped Shape(Label& label, std::string text) {
     label.Text = std::move(text);
-    std::string run;
-    for (const TextLayout::Glyph& glyph : label.Layout().Glyphs)
-        run += (run.empty() ? "" : " ") + std::to_string(glyph.Id) + "@" + std::to_string(glyph.Character);
-    return run;
+    const TextLayout& layout = label.Layout();
+    std::u32string characters;
+    for (const TextLayout::Character& character : layout.Characters) characters += character.Code;
+    const std::vector<std::size_t> bounds = unicode::CharacterBounds(characters);
+
+    Shaped shaped{.glyphs = static_cast<int>(layout.Glyphs.size())};
+    int last = -1;
+    for (const TextLayout::Glyph& glyph : layout.Glyphs) {
+        if (glyph.Character != last) shaped.clusters += (last < 0 ? "" : " ") + std::to_string(glyph.Character);
+        last = glyph.Character;
+        shaped.missing += glyph.Id == 0;
+        shaped.apart += !std::ranges::binary_search(bounds, static_cast<std::size_t>(glyph.Character));
+        shaped.elsewhere += !glyph.Face->HasGlyph(characters[glyph.Character]);
+    }
+    return shaped;
 }
 
 TEST_F(Text, EachScriptIsShapedInTheTypefaceThatCoversIt) {
-    // As an outside shaper gives them for the same typefaces: Nunito for Latin, spaces, brackets and digits, and
-    // Debian's Noto and WenQuanYi for the rest. Right-to-left runs come reversed, with their brackets mirrored.
+    // Nunito for Latin, spaces, brackets and digits, and the system's typefaces for the rest. Right-to-left runs come
+    // reversed. A syllable, a ligature and an emoji sequence are each one cluster.
     struct Case {
         const char* script;
         const char* text;
-        const char* glyphs;
+        const char* clusters;
+        int glyphs = -1;  ///< -1 when the typeface may draw a cluster in as many glyphs as it likes.
     };
     const Case cases[] = {
-        {"a conjunct, a virama and a vowel sign after its consonant", "प्रियंका", "607@0 274@0 51@4 6@4 25@6 66@6"},
-        {"marks stacked on one another", "ผู้ยิ่งใหญ่", "78@0 103@0 47@0 136@3 92@3 44@3 58@6 89@7 19@8 137@9 42@9"},
-        {"letters joined, read from the right", "ليلى حسن", "832@7 1079@6 417@5 855@4 717@2 1492@1 667@0"},
-        {"a lam and an alef as one", "سلام", "769@3 705@1 1077@0"},
-        {"Hebrew inside a Latin line", "Dan (דן) 7", "39@0 242@1 363@2 855@3 885@4 24@6 16@5 886@7 855@8 791@9"},
-        {"a Hebrew line, its brackets turned", "(דן) 7", "791@5 855@4 885@3 24@2 16@1 886@0"},
-        {"a family joined with joiners", "👩‍👩‍👧‍👦", "2356@0"},
-        {"a skin tone", "👍🏽", "2051@0"},
-        {"a flag", "🇺🇦", "1754@0"},
-        {"an emoji and its selector", "Ada 🦊️", "1@0 280@1 242@2 855@3 1205@4 3@4"},
-        {"a combining accent, composed", "Ae\u0301", "1@0 289@1"},
-        {"a kerned pair", "AV", "1@0 217@1"},
-        {"Chinese, Korean and Japanese", "王小明 김민준 さくら",
-         "11578@0 5566@1 8125@2 855@3 23475@4 26991@5 30323@6 855@7 1492@8 "
-         "1486@9 1544@10"},
+        {"a conjunct, a virama and a vowel sign after its consonant", "प्रियंका", "0 4 6"},
+        {"marks stacked on one another", "ผู้ยิ่งใหญ่", "0 3 6 7 8 9", 11},
+        {"letters joined, read from the right", "حسن", "2 1 0", 3},
+        {"a lam and an alef as one", "سلام", "3 1 0", 3},
+        {"Hebrew inside a Latin line", "Dan (דן) 7", "0 1 2 3 4 6 5 7 8 9", 10},
+        {"a Hebrew line, its brackets turned", "(דן) 7", "5 4 3 2 1 0", 6},
+        {"a family joined with joiners", "👩‍👩‍👧‍👦", "0", 1},
+        {"a skin tone", "👍🏽", "0", 1},
+        {"a flag", "🇺🇦", "0", 1},
+        {"an emoji and its selector", "Ada 🦊️", "0 1 2 3 4"},
+        {"a combining accent, composed", "Ae\u0301", "0 1", 2},
+        {"Chinese, Korean and Japanese", "王小明 김민준 さくら", "0 1 2 3 4 5 6 7 8 9 10", 11},
     };
     auto& label = root.Add<Label>("label");
-    for (const auto& [script, text, glyphs] : cases) EXPECT_EQ(GlyphRun(label, text), glyphs) << script;
+    for (const auto& [script, text, clusters, glyphs] : cases) {
+        SCOPED_TRACE(script);
+        const Shaped shaped = Shape(label, text);
+        EXPECT_EQ(shaped.clusters, clusters);
+        if (glyphs >= 0) EXPECT_EQ(shaped.glyphs, glyphs);
+        EXPECT_EQ(shaped.missing, 0);
+        EXPECT_EQ(shaped.apart, 0);
+        EXPECT_EQ(shaped.elsewhere, 0);
+    }
+}
+
+TEST_F(Text, LatinComesFromTheGamesOwnTypefaceKernedAndTheRestFromOthers) {
+    auto& label = root.Add<Label>("label");
+    const auto shapeOf = [&](std::string text) {
+        label.Text = std::move(text);
+        return label.Layout().Glyphs;
+    };
+    const auto latin = shapeOf("AV");
+    const platform::FontFace* own = latin.at(0).Face;
+    EXPECT_EQ(latin.at(1).Face, own);
+    EXPECT_LT(latin.at(1).Pen.x, shapeOf("AA").at(1).Pen.x) << "V tucks under A";
+    for (const char* text : {"ש", "ل", "क", "ผ", "王", "🦊"}) EXPECT_NE(shapeOf(text).at(0).Face, own) << text;
 }
 
 TEST_F(Text, ANameSetInALineTurnsNothingAroundItNorItself) {
@@ -175,6 +214,64 @@ TEST_F(Text, AFallbackThatIsMissingIsPassedOver) {
     const TextLayout layout = TextLayout::Make(font, "\U0001F98A", {}, {});
     EXPECT_GT(layout.Extent.x, 0);
     for (const TextLayout::Glyph& glyph : layout.Glyphs) font.Find(glyph.Face, glyph.Id, 40, 0);
+}
+
+/// Counts how often the fallback typefaces are asked whether they have a character.
+class CountingGraphics final : public platform::Graphics {
+public:
+    explicit CountingGraphics(Graphics& real) : _real(real) {}
+
+    int asked = 0;
+
+    std::optional<platform::Bitmap> Decode(std::string_view file) override { return _real.Decode(file); }
+    std::unique_ptr<platform::FontFace> OpenFont(std::string file) override { return _real.OpenFont(std::move(file)); }
+    std::unique_ptr<platform::FontFace> OpenFallbackFont(const std::string& path) override {
+        return std::make_unique<Counted>(_real.OpenFallbackFont(path), asked);
+    }
+    std::unique_ptr<platform::GpuTexture> CreateTexture(const platform::Bitmap& bitmap) override {
+        return _real.CreateTexture(bitmap);
+    }
+    void Draw(const platform::DrawList& list) override { _real.Draw(list); }
+    void Present() override { _real.Present(); }
+
+private:
+    struct Counted final : platform::FontFace {
+        Counted(std::unique_ptr<FontFace> face, int& asked) : face(std::move(face)), asked(asked) {}
+        bool HasGlyph(char32_t character) override {
+            ++asked;
+            return face->HasGlyph(character);
+        }
+        std::vector<platform::ShapedGlyph> Shape(std::u32string_view text, std::size_t begin, std::size_t end,
+                                                 bool rightToLeft) override {
+            return face->Shape(text, begin, end, rightToLeft);
+        }
+        platform::GlyphBitmap Rasterize(std::uint32_t glyph, int pixelsPerEm, int outline) override {
+            return face->Rasterize(glyph, pixelsPerEm, outline);
+        }
+
+        std::unique_ptr<FontFace> face;
+        int& asked;
+    };
+
+    Graphics& _real;
+};
+
+TEST_F(Text, TheTypefacesFoundForSequencesAreRememberedWithinABound) {
+    CountingGraphics graphics{engine.Platform().graphics};
+    FontFallbacks fallbacks{graphics, {engine.Platform().graphics.FallbackFonts().at(0)}};
+    const std::u32string family = U"👩‍👩‍👧‍👦";
+    fallbacks.FaceFor(family);
+    const int asked = graphics.asked;
+    fallbacks.FaceFor(family);
+    EXPECT_EQ(graphics.asked, asked) << "remembered";
+
+    // Each rival's name may bring sequences of its own, as many as a long game has rivals.
+    for (char32_t letter = U'\u4E00'; letter < U'\u4E00' + FontFallbacks::kMostSequencesKept; ++letter) {
+        fallbacks.FaceFor(std::u32string{letter, U'\u0301'});
+    }
+    const int afterNames = graphics.asked;
+    fallbacks.FaceFor(family);
+    EXPECT_GT(graphics.asked, afterNames) << "forgotten to make room, and found again";
 }
 
 TEST_F(Text, ANameThatCannotFitEndsInAnEllipsis) {

@@ -81,7 +81,24 @@ TEST_F(HttpClient, BadRequestsAndBadAnswersAreNetworkErrorsWithNoBody) {
         EXPECT_TRUE(response.IsNetworkError()) << request.url;
         EXPECT_EQ(response.body, "") << request.url;
         EXPECT_NE(response.error, "") << request.url;
+        // These went out, and the server may have acted on them whatever became of the answer.
+        const bool wentOut = request.headers.empty() && request.url.starts_with(url + "/");
+        EXPECT_EQ(response.wasSent, wentOut) << request.url;
     }
+}
+
+TEST_F(HttpClient, ARequestThatFindsNobodyListeningIsNotSent) {
+    const int closed = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t length = sizeof address;
+    ASSERT_EQ(bind(closed, reinterpret_cast<sockaddr*>(&address), length), 0);
+    getsockname(closed, reinterpret_cast<sockaddr*>(&address), &length);
+    const std::string nobody = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+    const HttpResponse refused = Fetch({HttpRequest::Method::Post, nobody + "/echo", {}, "x"});
+    close(closed);
+    EXPECT_TRUE(refused.IsNetworkError());
+    EXPECT_FALSE(refused.wasSent);
+    EXPECT_TRUE(Fetch(Echo("x")).wasSent);
 }
 
 TEST_F(HttpClient, SendsNothingToAServerWithASelfSignedCertificate) {
@@ -106,6 +123,7 @@ TEST_F(HttpClient, SendsNothingToAServerWithASelfSignedCertificate) {
 
     EXPECT_TRUE(response.IsNetworkError());
     EXPECT_THAT(response.error, testing::HasSubstr("certificate"));
+    EXPECT_FALSE(response.wasSent);
     EXPECT_EQ(echoes, 0);
 }
 

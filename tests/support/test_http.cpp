@@ -15,7 +15,7 @@ Reply Reply::With(int status, std::string body) {
 }
 
 Reply Reply::NoNetwork() {
-    return {.kind = Kind::Canned, .response = {.error = "Couldn't connect to server"}};
+    return {.kind = Kind::Canned, .response = {.error = "Couldn't connect to server", .wasSent = false}};
 }
 
 Reply Reply::Cut() {

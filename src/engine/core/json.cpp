@@ -8,6 +8,54 @@ namespace {
 
 constexpr int kMaxDepth = 64;
 
+constexpr std::string_view kReplacement = "\\uFFFD";
+constexpr std::size_t kEscapeLength = 6;  // \uXXXX
+
+/// The number that the escape `\uXXXX` at `at` stands for; none when there is no such escape there.
+std::optional<unsigned> EscapedUnit(std::string_view text, std::size_t at) {
+    if (text.size() - at < kEscapeLength || text[at] != '\\' || text[at + 1] != 'u') return std::nullopt;
+    unsigned unit = 0;
+    const char* digits = text.data() + at + 2;
+    const auto [end, error] = std::from_chars(digits, digits + 4, unit, 16);
+    if (error != std::errc{} || end != digits + 4) return std::nullopt;
+    return unit;
+}
+
+bool IsHighSurrogate(unsigned unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+bool IsLowSurrogate(unsigned unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+/// The text with each escape of half a surrogate pair that lacks its other half (`\ud800x`, or `\udc00\ud800`) made
+/// the replacement character's, as most readers of JSON read it: the library would refuse the whole text for one
+/// such name. The text keeps its length, so the places that errors name stay true.
+std::optional<std::string> WithoutLoneSurrogates(std::string_view text) {
+    std::optional<std::string> mended;
+    for (std::size_t at = text.find('\\'); at != std::string_view::npos; at = text.find('\\', at)) {
+        const std::optional<unsigned> unit = EscapedUnit(text, at);
+        if (!unit) {
+            at += 2;  // Any other escape, such as \\, which may stand before a "u".
+            continue;
+        }
+        if (IsHighSurrogate(*unit)) {
+            const std::optional<unsigned> next = EscapedUnit(text, at + kEscapeLength);
+            if (next && IsLowSurrogate(*next)) {
+                at += 2 * kEscapeLength;
+                continue;
+            }
+        }
+        if (IsHighSurrogate(*unit) || IsLowSurrogate(*unit)) {
+            if (!mended) mended.emplace(text);
+            mended->replace(at, kEscapeLength, kReplacement);
+        }
+        at += kEscapeLength;
+    }
+    return mended;
+}
+
 double NumberUpTo(const Json& value, double limit) {
     if (!value.is_number()) throw Error("expected a number");
     const auto number = value.get<double>();
@@ -29,7 +77,8 @@ Json Parse(std::string_view text) {
         return true;
     };
     try {
-        return Json::parse(text, limitDepth);
+        const std::optional<std::string> mended = WithoutLoneSurrogates(text);
+        return Json::parse(mended ? std::string_view(*mended) : text, limitDepth);
     } catch (const Json::parse_error& error) {
         // The library's own message quotes the text, which may hold a token.
         throw Error("not JSON at byte " + std::to_string(error.byte));

@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/color.h"
+#include "engine/core/console.h"
 #include "engine/core/geometry.h"
 #include "engine/core/json_fwd.h"
 #include "engine/core/time.h"
@@ -96,6 +97,35 @@ void Within(std::string_view place, F&& read) {
 template <class T>
 void Read(const Json& object, std::string_view key, T& out) {
     if (const Json* member = Find(object, key)) Within(key, [&] { FromJson(*member, out); });
+}
+
+/// Reads the member `key` as `Read` does, for what a record can do without: a value that cannot be read costs only
+/// itself, `out` keeps its value, and the console says what was left out.
+template <class T>
+void ReadOrSkip(const Json& object, std::string_view key, T& out) {
+    T read = out;
+    try {
+        Read(object, key, read);
+        out = std::move(read);
+    } catch (const Error& error) {
+        console::Warning(std::string("Left out ") + error.what());
+    }
+}
+
+/// Reads the list under `key` into `out`, leaving out each element that cannot be read, as `ReadOrSkip` does.
+template <class T>
+void ReadEachOrSkip(const Json& object, std::string_view key, std::vector<T>& out) {
+    const Json* list = Find(object, key);
+    if (!list) return;
+    if (!list->is_array()) return console::Warning("Left out " + std::string(key) + ": expected a list");
+    out.clear();
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        try {
+            out.push_back(As<T>((*list)[i]));
+        } catch (const Error& error) {
+            console::Warning("Left out " + std::string(key) + "[" + std::to_string(i) + "]: " + error.what());
+        }
+    }
 }
 
 /// The text of the member `key`; empty when it is absent or null.

@@ -102,11 +102,13 @@ std::vector<std::size_t> CharacterBounds(std::u32string_view characters) {
     return bounds;
 }
 
+bool IsDirectionControl(char32_t character) {
+    return (character >= U'\u202A' && character <= U'\u202E') || (character >= U'\u2066' && character <= U'\u2069');
+}
+
 std::string WithoutDirectionControls(std::string_view text) {
     std::u32string characters = Decode(text);
-    std::erase_if(characters, [](char32_t character) {
-        return (character >= U'\u202A' && character <= U'\u202E') || (character >= U'\u2066' && character <= U'\u2069');
-    });
+    std::erase_if(characters, IsDirectionControl);
     return Encode(characters);
 }
 

@@ -23,6 +23,9 @@ std::string Truncate(std::string_view text, int units);
 /// emoji sequence, a flag, or a letter with its marks stays whole.
 std::vector<std::size_t> CharacterBounds(std::u32string_view characters);
 
+/// Whether the character embeds, overrides or isolates a direction, or ends such a run.
+bool IsDirectionControl(char32_t character);
+
 /// The text without the characters that embed, override or isolate a direction, so that a name from outside can
 /// turn neither itself nor the text around it.
 std::string WithoutDirectionControls(std::string_view text);

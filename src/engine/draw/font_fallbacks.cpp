@@ -26,6 +26,8 @@ platform::FontFace* FontFallbacks::FaceFor(char32_t character) {
 }
 
 platform::FontFace* FontFallbacks::FaceFor(const std::u32string& characters) {
+    // Rivals' names bring new sequences all the time. Finding one again costs a look into each typeface only.
+    if (_foundTogether.size() >= kMostSequencesKept && !_foundTogether.contains(characters)) _foundTogether.clear();
     const auto [entry, isNew] = _foundTogether.try_emplace(characters, nullptr);
     if (!isNew) return entry->second;
     for (std::size_t i = 0; i < _fallbacks.size(); ++i) {

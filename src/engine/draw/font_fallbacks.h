@@ -20,6 +20,9 @@ public:
     /// The first typeface that has all of the characters.
     platform::FontFace* FaceFor(const std::u32string& characters);
 
+    /// How many sequences' typefaces are remembered at most.
+    static constexpr std::size_t kMostSequencesKept = 4096;
+
 private:
     platform::FontFace* Opened(std::size_t index);
 

@@ -232,9 +232,7 @@ TextLayout TextLayout::Make(Font& font, std::string_view text, const TextFormat&
     // right.
     const auto levelsOf = [&] {
         const bool steered = std::ranges::any_of(characters, [](const Character& character) {
-            return unicode::IsRightToLeft(character.Code) ||
-                   (character.Code >= U'\u202A' && character.Code <= U'\u202E') ||
-                   (character.Code >= U'\u2066' && character.Code <= U'\u2069');
+            return unicode::IsRightToLeft(character.Code) || unicode::IsDirectionControl(character.Code);
         });
         return steered ? unicode::BidiLevels(CodesOf(characters)) : std::vector<std::uint8_t>{};
     };

@@ -109,8 +109,13 @@ void Content::ParseServerProfileData(const ServerProfile* profile) {
 void Content::ParsePlayerSettings() {
     const platform::Preferences& preferences = Entry::Preferences();
     Switch(kPromoShownKey, preferences.GetString(kPromoDateKey) == Today());
+    const std::string_view switches[] = {kMusicKey, kSoundsKey, kNotificationsKey};
     if (!preferences.HasKey(kMusicKey) || !preferences.HasKey(kSoundsKey)) {
-        for (const std::string_view key : {kMusicKey, kSoundsKey, kNotificationsKey}) Switch(key, true);
+        for (const std::string_view key : switches) Switch(key, true);
+    }
+    // A switch that holds no number was damaged, and is as a first start has it.
+    for (const std::string_view key : switches) {
+        if (preferences.GetInt(key, 0) != preferences.GetInt(key, 1)) Switch(key, true);
     }
     Entry::Sound().MuteMusic(Settings.IsMusicEnabled());
     Entry::Sound().MuteSounds(Settings.IsSoundsEnabled());

@@ -22,15 +22,18 @@ UserData ServerLeagueBot::ToUserData() const {
     return user;
 }
 
+/// Only shown, so a damaged field costs only itself.
 void FromJson(const Json& value, ServerLeagueBot& out) {
-    Read(value, "nickname", out.nickname);
-    Read(value, "icon", out.icon);
-    Read(value, "score", out.score);
-    Read(value, "is_player", out.is_player);
-    Read(value, "league_id", out.league_id);
-    Read(value, "game_count", out.game_count);
-    Read(value, "win_count", out.win_count);
-    Read(value, "latest_matches", out.latest_matches);
+    using json::ReadOrSkip;
+    if (!value.is_object()) throw json::Error("expected an object");
+    ReadOrSkip(value, "nickname", out.nickname);
+    ReadOrSkip(value, "icon", out.icon);
+    ReadOrSkip(value, "score", out.score);
+    ReadOrSkip(value, "is_player", out.is_player);
+    ReadOrSkip(value, "league_id", out.league_id);
+    ReadOrSkip(value, "game_count", out.game_count);
+    ReadOrSkip(value, "win_count", out.win_count);
+    ReadOrSkip(value, "latest_matches", out.latest_matches);
 }
 
 static void FromJson(const Json& value, ServerProfileCurrentLeague& out) {
@@ -39,13 +42,13 @@ static void FromJson(const Json& value, ServerProfileCurrentLeague& out) {
     Read(value, "place", out.place);
     Read(value, "modifier", out.modifier);
     Read(value, "remain_seconds", out.remain_seconds);
-    Read(value, "rivals", out.rivals);
+    json::ReadEachOrSkip(value, "rivals", out.rivals);
 }
 
 static void FromJson(const Json& value, ServerProfilePreviousLeague& out) {
     Read(value, "score", out.score);
     Read(value, "place", out.place);
-    Read(value, "rivals", out.rivals);
+    json::ReadEachOrSkip(value, "rivals", out.rivals);
     Read(value, "league_changed", out.league_changed);
     Read(value, "seen", out.seen);
 }

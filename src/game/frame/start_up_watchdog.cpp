@@ -26,6 +26,7 @@ Warning Message() {
         return {
             .titleKey = "warning_label", .messageKey = "local_server_fault_description", .messageArguments = {fault}};
     }
+    if (Entry::Server().LastFailure() == ServerFailure::Unreadable) return {.messageKey = "server_answer_unreadable"};
     return {};
 }
 

@@ -220,11 +220,13 @@ void GameplayManager::BuyHint(Ref<IPictureHolderView> picture, int differenceId)
             RevealHint(*picture, differenceId);
         }
     };
-    // The server may have been paid all the same: the profile that the failure brings then shows the hint.
+    // The server may have been paid all the same: the profile that the failure brings then shows the hint. Only a
+    // hint that never went out is known to have failed.
     const auto onFailed = [this] {
         _processing = false;
         const Ref<IGameView> view = LevelData() ? LevelData()->View() : nullptr;
-        Entry::Tooltips().ShowFloatingTooltip(Entry::Locale().Get("hint_failed"), 3s,
+        const bool isUnknown = Entry::Server().LastFailure() != ServerFailure::NoConnection;
+        Entry::Tooltips().ShowFloatingTooltip(Entry::Locale().Get(isUnknown ? "hint_being_checked" : "hint_failed"), 3s,
                                               view ? &view->HintButtonTransform() : nullptr);
         ShowPaidHints();
     };

@@ -39,7 +39,8 @@ void FromJson(const Json& value, ContentResponse& out) {
 
 void FromJson(const Json& value, StartMatchResponse& out) {
     FromJson(value, static_cast<BaseResponse&>(out));
-    Read(value, "rivals", out.rivals);
+    // A rival who cannot be read is made up, as one who is missing is.
+    json::ReadEachOrSkip(value, "rivals", out.rivals);
 }
 
 }  // namespace keeneye

@@ -46,6 +46,19 @@ enum class ServerManagerStatus {
 
 enum class VideoRewardType { None, Coins };
 
+/// What became of the last request that failed, in the words that the player is told.
+enum class ServerFailure {
+    /// It never went out, or nothing came back to a request that changes nothing.
+    NoConnection,
+    /// A request that changes something went out and no answer came back. The server may well have acted on it, so
+    /// the game asks for the profile at once.
+    AnswerLost,
+    /// An answer came that could not be read, or not taken in.
+    Unreadable,
+    /// The server answered no.
+    Refused,
+};
+
 /// The login record. The two tokens are secrets: never log them.
 struct ServerDataOld {
     std::string FirebaseToken;
@@ -125,6 +138,8 @@ public:
     /// The built-in server's own words for what on this machine made its last failure, such as a damaged record;
     /// empty once it answers again, and from any other server.
     const std::string& LocalServerFault() const { return _localServerFault; }
+    /// Why the last request that failed did.
+    ServerFailure LastFailure() const { return _lastFailure; }
     void GetContent(Action callback = {}, Action onFailed = {});
     /// Goes out at once, past the queue.
     void GetProfile(Action callback = {}, Action onFailed = {});
@@ -184,13 +199,14 @@ private:
     bool CheckInternetConnection(const ProcessQueueData& request);
     void Send(ProcessQueueData request);
     void AddToQueue(ProcessQueueData request);
+    /// For a request that never went out.
     void Fail(Action onFailed);
     Routine Pump(std::shared_ptr<QueueResolver> queue);
     Routine Transfer(ProcessQueueData request);
     const std::string& SessionToken() const;
     bool IsError(const ProcessQueueData& request, const platform::HttpResponse& answer);
     void HandleAnswer(const ProcessQueueData& request, const std::string& text);
-    void GiveUp(const ProcessQueueData& request);
+    void GiveUp(const ProcessQueueData& request, ServerFailure why);
     std::string ForLog(const ProcessQueueData& request, std::string answerText) const;
     Routine TransferAfter(Seconds pause, ProcessQueueData request);
 
@@ -237,6 +253,7 @@ private:
     std::uint64_t _postsAnswered = 0;
     FailureLog _failureLog;
     std::string _localServerFault;
+    ServerFailure _lastFailure = ServerFailure::NoConnection;
     KeptReports _kept;
     /// The ids of quest goals' steps: a stream of its own, which takes nothing from the game's numbers and yet
     /// differs from one run to the next as they do.

@@ -118,6 +118,7 @@ void ServerManager::AddToQueue(ProcessQueueData request) {
 
 /// In the next frame, so that a caller never hears of the failure before it has finished setting up its wait.
 void ServerManager::Fail(Action onFailed) {
+    _lastFailure = ServerFailure::NoConnection;
     if (onFailed) tween::After(*this, 0s, std::move(onFailed)).InRealTime();
 }
 
@@ -149,7 +150,10 @@ Routine ServerManager::Transfer(ProcessQueueData request) {
         KeptAnswered();
         Call(request.onFailed);
     } else if (IsPost(request) || request.onFailed) {
-        GiveUp(request);
+        // A request that never left, or that a server says it is unavailable for, has done nothing.
+        const bool mayHaveActed =
+            IsPost(request) && answer.wasSent && IsUnanswered(answer) && answer.status != kServiceUnavailable;
+        GiveUp(request, mayHaveActed ? ServerFailure::AnswerLost : ServerFailure::NoConnection);
     } else {
         const Seconds pause = request.retry.Next();
         AsyncUtil::Execute(TransferAfter(pause, std::move(request)));
@@ -185,24 +189,31 @@ bool ServerManager::IsError(const ProcessQueueData& request, const HttpResponse&
 
 void ServerManager::HandleAnswer(const ProcessQueueData& request, const std::string& text) {
     Action step;
+    int status = 0;
     try {
         const Json answer = text.empty() ? Json() : json::Parse(text);
         if (!answer.is_null()) step = request.read(answer);
+        if (step) json::Read(answer, "status", status);
     } catch (const json::Error& error) {
         Entry::Log(LogErrorType::BaseServerError,
                    IsPost(request) ? "Json parsing error " + request.path + " : " + ForLog(request, text)
                                    : Format("Json parsing error. path={0}, message={1}", request.path, error.what()));
     }
-    if (!step) return request.isKept ? KeptFailed() : GiveUp(request);
+    if (!step) return request.isKept ? KeptFailed() : GiveUp(request, ServerFailure::Unreadable);
     if (IsPost(request)) ++_postsAnswered;
     if (request.isKept) KeptAnswered();
 
     if (request.requestEndedCallback) console::Info(FireLine(request, "fire ended"));
-    Call(console::Contain(step) ? request.requestEndedCallback : request.onFailed);
+    // A refusal fails the request in the step.
+    if (status != 0) _lastFailure = ServerFailure::Refused;
+    if (console::Contain(step)) return Call(request.requestEndedCallback);
+    _lastFailure = ServerFailure::Unreadable;
+    Call(request.onFailed);
 }
 
 /// The server may well have acted on a report whose answer was lost, and then only its profile tells.
-void ServerManager::GiveUp(const ProcessQueueData& request) {
+void ServerManager::GiveUp(const ProcessQueueData& request, ServerFailure why) {
+    _lastFailure = why;
     if (IsPost(request)) SyncNow();
     Call(request.onFailed);
 }

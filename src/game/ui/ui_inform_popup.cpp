@@ -3,6 +3,7 @@
 #include "engine/core/format.h"
 #include "game/frame/entry.h"
 #include "game/frame/localization_manager.h"
+#include "game/server/server_manager.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/popup_weights.h"
 #include "game/ui/ui_manager.h"
@@ -14,8 +15,19 @@ void Warning::operator()() const {
     ShowWarning(*this);
 }
 
+std::string WordsFor(ServerFailure failure) {
+    switch (failure) {
+        case ServerFailure::AnswerLost: return "server_answer_lost";
+        case ServerFailure::Unreadable: return "server_answer_unreadable";
+        case ServerFailure::NoConnection:
+        case ServerFailure::Refused: break;
+    }
+    return Warning{}.messageKey;
+}
+
 UIBasePopup* ShowWarning(Warning warning) {
     if (warning.endsTheWait) Entry::UI().Lock(false);
+    if (warning.tellsWhatFailed) warning.messageKey = WordsFor(Entry::Server().LastFailure());
     const auto closing = [](Action then) -> PopupCallback {
         return [then = std::move(then)](UIBasePopup&) {
             if (then) then();

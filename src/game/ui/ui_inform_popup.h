@@ -37,6 +37,9 @@ struct Warning {
     Action onConfirm, onCancel;
     /// The screen locked the input to wait for what has failed, and nothing else will release it.
     bool endsTheWait = false;
+    /// Says, in place of `messageKey`, what became of the last request to the server that failed: that the network
+    /// is down, that an answer was lost and the game is checking, or that it could not be read.
+    bool tellsWhatFailed = false;
     /// What fills the message's "{0}", "{1}"...
     std::vector<std::string> messageArguments;
 
@@ -44,7 +47,7 @@ struct Warning {
 };
 
 /// The failure of a request that a screen locked the input for.
-inline const Warning kConnectionFailure{.endsTheWait = true};
+inline const Warning kConnectionFailure{.endsTheWait = true, .tellsWhatFailed = true};
 
 /// Opens the information popup as a warning, answerable above anything else. Null when it could not be made.
 UIBasePopup* ShowWarning(Warning warning);

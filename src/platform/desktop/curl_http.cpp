@@ -56,9 +56,9 @@ public:
         std::erase(_pool->waiting, this);
         if (!_pool->multi) return Fail(_pool->missing);
         if (!IsWebUrl(_request.url)) {
-            _response.error = "Not an http or https address";
+            Fail("Not an http or https address");
         } else if (std::ranges::any_of(_request.headers, HasLineBreak)) {
-            _response.error = "A header holds a line break";
+            Fail("A header holds a line break");
         } else {
             Start();
         }
@@ -131,8 +131,10 @@ private:
     bool IsWaiting() const { return std::ranges::find(_pool->waiting, this) != _pool->waiting.end(); }
 
     void Fail(std::string error) {
+        long requestBytes = 0;
+        if (_easy) Curl().easyGetInfo(_easy.get(), CURLINFO_REQUEST_SIZE, &requestBytes);
         Detach();
-        _response = {.error = std::move(error)};
+        _response = {.error = std::move(error), .wasSent = requestBytes > 0};
     }
 
     void Detach() {

@@ -114,18 +114,18 @@ const Reply kRefusal = Reply::With(200, R"({"status":2})");
 
 INSTANTIATE_TEST_SUITE_P(
     , StartUpMishap,
-    testing::Values(Mishap{"ConfigIsAWebPage", "main_config", Reply::With(200, "<html>")},
-                    Mishap{"Maintenance", "main_config", Reply::With(200, R"({"isServerWorksInProgress":true})"),
-                           "server_works_in_progress"},
-                    Mishap{"VersionStalls", "/api/version/", Reply::Stall()},
-                    Mishap{"SignInRefused", "/api/auth/", kRefusal},
-                    Mishap{"SignInFails", "/api/auth/", Reply::With(500)},
-                    Mishap{"ContentRefused", "/api/content/", kRefusal},
-                    Mishap{"ContentMissing", "/api/content/", Reply::With(200, R"({"status":0})")},
-                    Mishap{"ProfileRefused", "/api/profile/", kRefusal},
-                    Mishap{"ProfileMissing", "/api/profile/", Reply::With(200, R"({"status":0})")},
-                    Mishap{"ProfileUnreadable", "/api/profile/", Reply::With(200, R"({"profile":{"rooms":1}})")},
-                    Mishap{"TextsUnreachable", "/api/localization/", Reply::NoNetwork()}),
+    testing::Values(
+        Mishap{"ConfigIsAWebPage", "main_config", Reply::With(200, "<html>")},
+        Mishap{"Maintenance", "main_config", Reply::With(200, R"({"isServerWorksInProgress":true})"),
+               "server_works_in_progress"},
+        Mishap{"VersionStalls", "/api/version/", Reply::Stall()}, Mishap{"SignInRefused", "/api/auth/", kRefusal},
+        Mishap{"SignInFails", "/api/auth/", Reply::With(500)}, Mishap{"ContentRefused", "/api/content/", kRefusal},
+        Mishap{"ContentMissing", "/api/content/", Reply::With(200, R"({"status":0})"), "server_answer_unreadable"},
+        Mishap{"ProfileRefused", "/api/profile/", kRefusal},
+        Mishap{"ProfileMissing", "/api/profile/", Reply::With(200, R"({"status":0})")},
+        Mishap{"ProfileUnreadable", "/api/profile/", Reply::With(200, R"({"profile":{"rooms":1}})"),
+               "server_answer_unreadable"},
+        Mishap{"TextsUnreachable", "/api/localization/", Reply::NoNetwork()}),
     [](const auto& test) { return test.param.name; });
 
 TEST(StartUp, WaitsForTheNetworkAndForAToken) {

@@ -9,9 +9,12 @@
 #include "game/ui/kit/kit.h"
 #include "game/ui/ui_popup_manager.h"
 #include "game/ui/widgets/ui_profile_icon.h"
+#include "platform/desktop/file_preferences.h"
+#include "platform/desktop/files.h"
 #include "support/fake_services.h"
 #include "support/game_driver.h"
 #include "support/match_player.h"
+#include "support/temporary_folder.h"
 #include "support/test_http.h"
 #include "support/test_storage.h"
 
@@ -113,6 +116,27 @@ TEST(Settings, SwitchesTakeEffectAndSurviveARestart) {
     EXPECT_THAT(stored(), testing::Each(true));
     EXPECT_TRUE(game.Shows("vibration/on"));
     EXPECT_GT(game.At("vibration/on_knob").Position.x, 0);
+}
+
+TEST(Settings, ADamagedSwitchIsAsAFirstStartHasItAndTheOthersStayAsChosen) {
+    const TemporaryFolder folder;
+    const std::string file = folder.path + "/preferences.json";
+    ASSERT_FALSE(
+        platform::ReplaceFile(file, R"({"sounds_state": "loud", "music_state": 0, "notifications_state": 0})"));
+    GameDriver game{PlayerAtLevel(2).NotLaunched()};
+    const platform::Platform& on = game.platform.platform;
+    platform::FilePreferences preferences{file, on.console};
+    game.Launch(
+        {on.clock, on.console, on.window, on.graphics, on.audio, on.http, preferences, on.packCache, on.keptReports});
+    game.FinishLoading();
+    game.TapWhenReady("Main/settings");
+    game.Advance(0.4s);
+    EXPECT_TRUE(game.Shows("sounds/on"));
+    EXPECT_TRUE(game.Shows("music/off"));
+    EXPECT_TRUE(game.Shows("notifications/off"));
+    EXPECT_TRUE(Entry::Content().Settings.IsSoundsEnabled());
+    game.Quit();
+    EXPECT_EQ(platform::FilePreferences(file, on.console).GetInt("sounds_state", -1), 1);
 }
 
 TEST(Settings, AChosenLanguageReachesEveryTextAtOnceAndStays) {

@@ -176,7 +176,7 @@ TEST(MatchScreen, AHintWhoseAnswerIsLostIsShownAsTheProfileTellsAndPaidOnce) {
     game.platform.http.Intercept("/api/open_hint/", platform::Reply::Cut(), 1);
     game.Tap("Game/hint");
     game.WaitFor("floating_tooltip");
-    EXPECT_EQ(game.TextOf("floating_tooltip"), "The hint didn’t go through");
+    EXPECT_EQ(game.TextOf("floating_tooltip"), "No answer about the hint yet. Checking…") << "it may have gone through";
     game.WaitUntil([&] { return byEase[0]->WasfoundedAsHint; }, 5s, "the hint that the profile shows");
     EXPECT_EQ(Match::Markers().size(), 2);
     EXPECT_EQ(game.StoredPlayer().coins, 90);

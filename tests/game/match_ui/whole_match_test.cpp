@@ -312,7 +312,7 @@ TEST(Fine, WhoseAnswerIsLostIsPaidOnceAndPlayGoesOnOnceTheWarningIsRead) {
     game.WaitFor("Inform");
     game.WaitForServer();
     game.Advance(1s);
-    EXPECT_THAT(game.TextOf("Inform/message"), testing::StartsWith("We can’t reach the server"));
+    EXPECT_THAT(game.TextOf("Inform/message"), testing::StartsWith("The server’s answer didn’t arrive"));
     EXPECT_THAT(Entry::Popups().CurrentPopups(), testing::SizeIs(2)) << "play waits until the warning is read";
     EXPECT_EQ(game.StoredPlayer().coins, 30);
 

@@ -69,17 +69,32 @@ TEST_F(Transport, ARequestHoldsUpTheNextUntilTheClockHasMovedOnByThreeSeconds) {
 TEST_F(Transport, APostThatGoesWrongFailsOnceAndIsNotRepeated) {
     game.ExpectError("Can't laod picture data for nowhere");
     const int coins = Entry::Content().Profile.Coins;
-    for (const Reply& reply : {Reply::NoNetwork(), Reply::Stall(), Reply::With(404), Reply::With(503), Reply::With(200),
-                               Reply::With(200, "null"), Reply::With(200, "[1"), Reply::With(200, "[]"),
-                               Reply::With(200, R"({"profile":{"resources":{"coins":1},"girls":[{"id":"x"}]}})"),
-                               Reply::With(200, R"({"profile":{"p_levels":{"2":{"rounds":[["nowhere"]]}}}})")}) {
-        SCOPED_TRACE(reply.response.body);
+    using enum ServerFailure;
+    const std::pair<Reply, ServerFailure> cases[] = {
+        {Reply::NoNetwork(), NoConnection},
+        {Reply::Stall(), AnswerLost},
+        {Reply::Cut(), AnswerLost},
+        {Reply::With(500), AnswerLost},
+        {Reply::With(404), NoConnection},
+        {Reply::With(503), NoConnection},
+        {Reply::With(200), Unreadable},
+        {Reply::With(200, "null"), Unreadable},
+        {Reply::With(200, "[1"), Unreadable},
+        {Reply::With(200, "[]"), Unreadable},
+        {Reply::With(200, R"({"status":"0"})"), Unreadable},
+        {Reply::With(200, R"({"profile":{"resources":{"coins":1},"girls":[{"id":"x"}]}})"), Unreadable},
+        {Reply::With(200, R"({"profile":{"p_levels":{"2":{"rounds":[["nowhere"]]}}}})"), Unreadable},
+        {Reply::With(200, R"({"status":1})"), Refused},
+    };
+    for (const auto& [reply, failure] : cases) {
+        SCOPED_TRACE(reply.response.body + reply.response.error + std::to_string(reply.response.status));
         heard.clear();
         http.ClearRequests();
         http.Intercept("/api/ad_view/", reply);
         server.AdView(Hears("done"), Hears("failed"));
         game.WaitForServer();
         EXPECT_EQ(heard, "failed");
+        EXPECT_EQ(server.LastFailure(), failure);
         EXPECT_EQ(Sent("ad_view"), 1u);
         EXPECT_EQ(Entry::Content().Profile.Coins, coins);
     }

@@ -112,7 +112,7 @@ Routine AbstractGameController::Run(Routine part) {
         Entry::Log(LogErrorType::CriticalError, error.what());
         Entry::Popups().HideAll();
         GoHome(LeavePath());
-        if (dynamic_cast<const PacksTimedOut*>(&error)) ShowWarning(kConnectionFailure);
+        if (dynamic_cast<const PacksTimedOut*>(&error)) ShowWarning({.endsTheWait = true});
     }
     Dispose();
 }

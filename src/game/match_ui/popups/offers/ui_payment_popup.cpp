@@ -40,7 +40,7 @@ void UIPaymentPopup::Pay(int baseCost) {
     };
     const auto onFailed = [popup = Ref(this), settle] {
         if (popup.IsAlive()) popup->_warned = true;
-        ShowWarning({.onConfirm = settle, .onCancel = settle, .endsTheWait = true});
+        ShowWarning({.onConfirm = settle, .onCancel = settle, .endsTheWait = true, .tellsWhatFailed = true});
     };
     Entry::Server().PayMissPenalty(_lockId, onAnswer, onFailed);
 }
