@@ -19,8 +19,8 @@ std::string WordsFor(ServerFailure failure) {
     switch (failure) {
         case ServerFailure::AnswerLost: return "server_answer_lost";
         case ServerFailure::Unreadable: return "server_answer_unreadable";
-        case ServerFailure::NoConnection:
-        case ServerFailure::Refused: break;
+        case ServerFailure::Refused: return "server_refused";
+        case ServerFailure::NoConnection: break;
     }
     return Warning{}.messageKey;
 }

@@ -82,6 +82,16 @@ TEST(Answers, OneLostAfterTheServerActedSaysSoAndTheGameChecks) {
     MatchPlayer{game}.StartMatch();
 }
 
+TEST(Answers, ARefusalIsNamedSoAndNotAsALostConnection) {
+    GameDriver game;
+    game.platform.http.Intercept("/api/start_match/", Reply::With(200, R"({"status": 1})"), 1);
+    game.TapWhenReady("Main/play");
+    game.WaitFor("Inform/message");
+    EXPECT_EQ(game.TextOf("Inform/message"), Entry::Locale().Get("server_refused"));
+    game.TapWhenReady("Inform/confirm");
+    MatchPlayer{game}.StartMatch();
+}
+
 TEST(Answers, WithoutANetworkTheServerCannotBeReached) {
     GameDriver game;
     game.platform.device.reachable = false;
