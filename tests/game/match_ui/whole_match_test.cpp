@@ -320,27 +320,35 @@ TEST(Fine, StaysOnOfferWhenItCannotBePaid) {
     EXPECT_EQ(game.StoredPlayer().coins, 0);
 }
 
-TEST(Fine, WhoseAnswerIsLostIsPaidOnceAndPlayGoesOnOnceTheWarningIsRead) {
-    GameDriver game{WithCoins(50).WithRules(kSlowBots)};
+TEST(Fine, WhoseAnswerIsLostIsPaidOnceHoweverOftenItIsAskedAndPlayGoesOnOnceTheWarningIsRead) {
+    GameDriver game{WithCoins(100).WithRules(kSlowBots)};
     MatchPlayer player{game};
     player.StartMatch();
     player.EarnFine();
     game.AllowError("/api/pay_miss_penalty/");
-    game.platform.http.Intercept("/api/pay_miss_penalty/", Reply::Cut(), 1);
+    game.platform.http.Intercept("/api/profile/", Reply::Held());
+    game.platform.http.Intercept("/api/pay_miss_penalty/", Reply::Cut(), 2);
     game.TapWhenReady("Penalty/confirm");
     game.WaitFor("Inform");
+    EXPECT_THAT(game.TextOf("Inform/message"), testing::StartsWith("We can’t reach the server"));
+    game.TapWhenReady("Inform/confirm");
+    // The profile that tells that the fine is paid has not come yet, so the player may well pay again.
+    game.TapWhenReady("Penalty/confirm");
+    game.WaitUntil([] { return Entry::Popups().CurrentPopups().size() == 2; }, 5s, "the second warning");
+
+    game.platform.http.Restore("/api/profile/");
+    game.platform.http.Release();
     game.WaitForServer();
     game.Advance(1s);
-    EXPECT_THAT(game.TextOf("Inform/message"), testing::StartsWith("We can’t reach the server"));
     EXPECT_THAT(Entry::Popups().CurrentPopups(), testing::SizeIs(2)) << "play waits until the warning is read";
-    EXPECT_EQ(game.StoredPlayer().coins, 30);
+    EXPECT_EQ(game.StoredPlayer().coins, 80);
 
     game.TapWhenReady("Inform/confirm");
     game.WaitUntilGone("Penalty");
     player.FindNext();
     game.WaitForServer();
-    EXPECT_EQ(game.StoredPlayer().coins, 30);
-    EXPECT_THAT(game.platform.http.Requests("/api/pay_miss_penalty/"), testing::SizeIs(1));
+    EXPECT_EQ(game.StoredPlayer().coins, 80);
+    EXPECT_THAT(game.platform.http.Requests("/api/pay_miss_penalty/"), testing::SizeIs(2));
 }
 
 TEST(Fine, ARunOfTapsThatItComesUpInNeitherPaysNorGivesUp) {
