@@ -112,6 +112,26 @@ TEST(QuestsPopup, AClaimWaitsForItsAnswerAndOneThatNeverComesIsToldAndLeavesTheD
     EXPECT_THAT(game.StoredPlayer().rewards, SizeIs(1));
 }
 
+TEST(QuestsPopup, AClaimWhoseAnswerIsLostAfterTheServerPaidShowsTheDayPaid) {
+    GameDriver game;
+    game.EditPlayer([](Player& player) {
+        player.coins = 100;
+        player.quest.finished = true;
+        player.rewards = {{101, backend::RewardType::Quest, 12, 1}};
+    });
+    game.AllowError(kTakeReward);
+    game.platform.http.Intercept(kTakeReward, platform::Reply::Cut(), 1);
+    game.Advance(0.1s);
+    GoHome({.Level = std::make_shared<LevelStaticData>(), .OverlayOrder = sorting::kLoadingOverlay});
+    game.WaitFor("Inform", 20s);
+    game.Advance(1s);
+    game.TapWhenReady("Inform/confirm");
+    EXPECT_TRUE(game.Shows("day_1/completed"));
+    EXPECT_FALSE(game.Shows("day_1/current"));
+    game.Tap("Quests/close");
+    EXPECT_EQ(game.TextOf("Main/coins"), "112");
+}
+
 TEST(QuestsPopup, AClaimEndsWithoutATileOrCoins) {
     GameDriver game;
     Entry::Content().Profile.Quest.CurrentDay = 31;
