@@ -25,6 +25,7 @@ struct Match {
     /// What has been paid for in it, so that a request sent again, once its answer was lost, is not paid twice.
     std::set<std::pair<std::string, int>> hints;  ///< Picture id and difference id.
     std::set<int> fines;                          ///< The game's ids of the locks.
+    std::map<int, int> fines_by_round;            ///< How many fines each round has cost, by its number.
 };
 
 /// A computer opponent, in a match or in a league table.

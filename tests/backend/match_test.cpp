@@ -126,7 +126,7 @@ TEST_F(Matches, AMatchPaysOnceAndNoMoreThanItsLevelYields) {
               R"({"stars":2,"coins":60,"medals":1620})"_json);
 }
 
-TEST_F(Matches, HintsAndFinesCostTheirBasePriceWhileCoinsLast) {
+TEST_F(Matches, HintsCostTheirBasePriceAndFinesTheirRisingPriceWhileCoinsLast) {
     const std::string picture = StartMatch()["profile"]["p_levels"]["1"]["rounds"][0][0];
     const auto hint = [&](int difference) {
         return R"({"match_id":"m","picture_id":")" + picture + R"(","difference_id":)" + std::to_string(difference) +
@@ -137,12 +137,33 @@ TEST_F(Matches, HintsAndFinesCostTheirBasePriceWhileCoinsLast) {
     EXPECT_TRUE(game.Refused("pay_miss_penalty", R"({"match_id":"another"})"));
     EXPECT_TRUE(game.Refused("start_round", R"({"match_id":"m","round_id":2})"));
 
+    EXPECT_TRUE(game.Refused("pay_miss_penalty", R"({"match_id":"m","round_id":2})"));
+
     EXPECT_EQ(game.Do("pay_miss_penalty", R"({"match_id":"m"})")["resources"]["coins"], 40);
-    EXPECT_EQ(game.Do("pay_miss_penalty", R"({"match_id":"m"})")["resources"]["coins"], 20);
-    EXPECT_EQ(game.Do("open_hint", hint(1))["resources"]["coins"], 10);
-    EXPECT_TRUE(game.Refused("pay_miss_penalty", R"({"match_id":"m"})"));
-    EXPECT_EQ(game.Do("open_hint", hint(2))["resources"]["coins"], 0);
-    EXPECT_TRUE(game.Refused("open_hint", hint(3)));
+    EXPECT_EQ(game.Do("open_hint", hint(1))["resources"]["coins"], 30);
+    EXPECT_TRUE(game.Refused("pay_miss_penalty", R"({"match_id":"m"})")) << "the second fine costs 40";
+    EXPECT_EQ(game.Do("open_hint", hint(2))["resources"]["coins"], 20);
+    EXPECT_EQ(game.Do("open_hint", hint(3))["resources"]["coins"], 10);
+    EXPECT_EQ(game.Do("open_hint", hint(4))["resources"]["coins"], 0);
+    EXPECT_TRUE(game.Refused("open_hint", hint(5)));
+}
+
+TEST_F(Matches, EachFineOfARoundCostsTheBasePriceOnceMoreThanTheOneBefore) {
+    Play(Won);
+    Play(Won);
+    json started = StartMatch();
+    ASSERT_EQ(CurrentLevel(started["profile"])["rounds"].size(), 2u);
+    ASSERT_EQ(started["profile"]["resources"]["coins"], 60);
+    const auto fine = [](int lock, int round) {
+        return R"({"match_id":"m","lock_id":)" + std::to_string(lock) + R"(,"round_id":)" + std::to_string(round) + "}";
+    };
+    EXPECT_TRUE(game.Refused("pay_miss_penalty", fine(1, 3)));
+    EXPECT_EQ(game.Do("pay_miss_penalty", fine(1, 2))["resources"]["coins"], 40);
+    EXPECT_EQ(game.Do("pay_miss_penalty", fine(2, 1))["resources"]["coins"], 20) << "another round's first fine";
+    EXPECT_EQ(game.Do("pay_miss_penalty", fine(2, 1))["resources"]["coins"], 20) << "the same lock again";
+    Restart();
+    EXPECT_TRUE(game.Refused("pay_miss_penalty", fine(3, 1))) << "the second fine of round 1 costs 40";
+    EXPECT_TRUE(game.Refused("pay_miss_penalty", fine(3, 2))) << "and so does that of round 2";
 }
 
 TEST_F(Matches, AHintOrAFineAskedAgainIsNotPaidAgainAndTheProfileTellsWhatWasPaid) {
@@ -155,19 +176,18 @@ TEST_F(Matches, AHintOrAFineAskedAgainIsNotPaidAgainAndTheProfileTellsWhatWasPai
     const char* fine = R"({"match_id":"m","lock_id":7})";
     for (int i = 0; i < 2; ++i) EXPECT_EQ(game.Do("open_hint", hint)["resources"]["coins"], 50) << i;
     for (int i = 0; i < 2; ++i) EXPECT_EQ(game.Do("pay_miss_penalty", fine)["resources"]["coins"], 30) << i;
-    const json paid = game.Do("pay_miss_penalty", R"({"match_id":"m","lock_id":8})");
-    EXPECT_EQ(paid["resources"]["coins"], 10);
+    EXPECT_TRUE(game.Refused("pay_miss_penalty", R"({"match_id":"m","lock_id":8})")) << "the second fine costs 40";
+    const json paid = game.Profile();
     const json picture = started["profile"]["p_levels"]["1"]["rounds"][0][0];
-    EXPECT_EQ(
-        paid["current_match"],
-        json({{"match_id", "m"}, {"hints", {{{"picture_id", picture}, {"difference_id", 3}}}}, {"fines", {7, 8}}}));
+    EXPECT_EQ(paid["current_match"],
+              json({{"match_id", "m"}, {"hints", {{{"picture_id", picture}, {"difference_id", 3}}}}, {"fines", {7}}}));
 
     Restart();
-    EXPECT_EQ(game.Do("open_hint", hint)["resources"]["coins"], 10) << "kept with the player";
+    EXPECT_EQ(game.Do("open_hint", hint)["resources"]["coins"], 30) << "kept with the player";
     EXPECT_FALSE(game.Do("complete_match", Report(Left)).contains("current_match"));
     now += kHour;
     const std::string next = hintIn(StartMatch());
-    EXPECT_EQ(game.Do("open_hint", next)["resources"]["coins"], 0) << "a new match";
+    EXPECT_EQ(game.Do("open_hint", next)["resources"]["coins"], 20) << "a new match";
 }
 
 TEST_F(Matches, TheWaitAfterALossRunsOutOrIsSkippedTheFirstTimeForFree) {

@@ -63,7 +63,8 @@ void OnOpenHint(Call& call) {
 }
 
 void OnPayMissPenalty(Call& call) {
-    PayMissPenalty(call.turn, call.body.Text("match_id"), call.body.OptionalInt("lock_id"));
+    PayMissPenalty(call.turn, call.body.Text("match_id"), call.body.OptionalInt("lock_id"),
+                   call.body.OptionalInt("round_id").value_or(1));
 }
 
 void OnSelectVanityItem(Call& call) {

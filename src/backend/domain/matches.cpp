@@ -125,12 +125,15 @@ void BuyHint(Turn& turn, const std::string& matchId, const std::string& pictureI
     hints.emplace(pictureId, differenceId);
 }
 
-void PayMissPenalty(Turn& turn, const std::string& matchId, std::optional<int> lockId) {
+void PayMissPenalty(Turn& turn, const std::string& matchId, std::optional<int> lockId, int round) {
     RequireMatch(turn, matchId);
-    auto& fines = turn.player.match.fines;
-    if (lockId && fines.contains(*lockId)) return;
-    Pay(turn, turn.rules.balance.miss_penalty.coins);
-    if (lockId) fines.insert(*lockId);
+    Require(round >= 1 && round <= std::ssize(CurrentLevel(turn).rounds), "This match has no such round");
+    Match& match = turn.player.match;
+    if (lockId && match.fines.contains(*lockId)) return;
+    int& paidInRound = match.fines_by_round[round];
+    Pay(turn, (paidInRound + 1) * turn.rules.balance.miss_penalty.coins);
+    ++paidInRound;
+    if (lockId) match.fines.insert(*lockId);
 }
 
 void CompleteMatch(Turn& turn, const MatchReport& report) {

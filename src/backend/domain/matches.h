@@ -29,9 +29,10 @@ void RequireMatch(const Turn& turn, const std::string& matchId);
 void StartRound(Turn& turn, const std::string& matchId, int round);
 void FinishPicture(Turn& turn, const std::string& matchId, const std::string& pictureId, int differencesFound);
 /// A hint for a difference is paid once in a match, and so is the fine for a lock that the game names: asked again,
-/// they cost nothing. A fine without a lock's id is paid every time.
+/// they cost nothing. A fine without a lock's id is paid every time. Each fine of a round costs the base price once
+/// more than the one before it: 1, 2, 3 times.
 void BuyHint(Turn& turn, const std::string& matchId, const std::string& pictureId, int differenceId);
-void PayMissPenalty(Turn& turn, const std::string& matchId, std::optional<int> lockId);
+void PayMissPenalty(Turn& turn, const std::string& matchId, std::optional<int> lockId, int round);
 
 /// Ends the match and pays for it, at most what its level can yield.
 void CompleteMatch(Turn& turn, const MatchReport& report);

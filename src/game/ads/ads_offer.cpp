@@ -2,6 +2,7 @@
 
 #include "game/ads/ads_manager.h"
 #include "game/data/content.h"
+#include "game/data/dynamic_data.h"
 #include "game/frame/entry.h"
 #include "game/ui/buttons.h"
 
@@ -21,6 +22,10 @@ void AdsOffer::Start() {
     if (!_enableAutoStart) return;
     SetActive(HasVideosLeft());
     _watchButton->Initialize("tap_click", [this] { Entry::Ads().ShowRewardedVideo(_type); });
+    // The day's last video may be taken while the offer is open, also by a request whose answer was lost.
+    Entry::DynamicData().OnDataChanged.Subscribe(*this, [this] {
+        if (!HasVideosLeft()) SetActive(false);
+    });
 }
 
 void AdsOffer::PlayAppearAnimation() {

@@ -24,12 +24,12 @@ int MedalsForTime(const ILevelDataReadonly& match, float secondsLeft) {
     return Times(medals, match.MatchScoreMultiplyer());
 }
 
-int CoinsForFines(int count) {
-    return Times(count, Entry::Content().Balance.MissPenaltyCost);
+int FinePrice(int finesPaid) {
+    return Times(finesPaid + 1, Entry::Content().Balance.MissPenaltyCost);
 }
 
-int CoinsForHints(int count) {
-    return Times(count, Entry::Content().Balance.OpenHintCosts);
+int HintPrice() {
+    return Entry::Content().Balance.OpenHintCosts;
 }
 
 }  // namespace keeneye

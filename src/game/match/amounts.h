@@ -8,7 +8,8 @@ class ILevelDataReadonly;
 
 /// The medals for a picture finished with that much on its timer. Only whole seconds count.
 int MedalsForTime(const ILevelDataReadonly& match, float secondsLeft);
-int CoinsForFines(int count);
-int CoinsForHints(int count);
+/// What the next fine of a round costs, after `finesPaid` in it: the base price once more than the one before.
+int FinePrice(int finesPaid);
+int HintPrice();
 
 }  // namespace keeneye

@@ -169,8 +169,8 @@ void GameplayManager::CompleteGame(int winnerId) {
         .result = isWin ? kWon : (winnerId == kNobody ? kLeft : kLost),
         .foundedDifCount = match.DifferencesFound(),
         .hints = match.HintsUsed(),
-        .finesCoins = CoinsForFines(match.PenaltyUses()),
-        .hintsCoins = CoinsForHints(match.HintsUsed()),
+        .finesCoins = match.CoinsForFines(),
+        .hintsCoins = match.CoinsForHints(),
         .missClicksCount = match.MissclicksCount(),
         .isSpecial = match.Data().IsRare,
         .starsCount = match.PicturesFinished(),
@@ -199,7 +199,7 @@ void GameplayManager::OpenHint() {
     if (isFree || std::exchange(_isHintOwed, false)) {
         return picture->HaveHintToOpen([&](int differenceId) { RevealHint(*picture, differenceId); });
     }
-    if (!Entry::Shop().TryPurchase(Entry::Content().Balance.OpenHintCosts)) return;
+    if (!Entry::Shop().TryPurchase(HintPrice())) return;
     picture->HaveHintToOpen([&](int differenceId) { BuyHint(picture, differenceId); });
 }
 
@@ -208,8 +208,9 @@ bool GameplayManager::IsRoundOpen() const {
 }
 
 void GameplayManager::BuyHint(Ref<IPictureHolderView> picture, int differenceId) {
-    const auto onAnswer = [this, picture, differenceId](bool success) {
+    const auto onAnswer = [this, picture, differenceId, pictureId = picture->ID()](bool success) {
         _processing = false;
+        if (success && IsRoundOpen()) RoundData().As<IRoundData>()->ReceiveHintPaid(pictureId);
         const bool isWanted =
             IsRoundOpen() && picture.IsAlive() && picture->FoundedDifferences().at(differenceId - 1) == 0;
         if (!isWanted) {
@@ -241,7 +242,10 @@ void GameplayManager::ShowPaidHints() {
     const Ref<IPictureHolderView> picture = RoundData()->View();
     if (!picture || paid.MatchId.empty() || paid.MatchId != Entry::Server().CurrentMatchId()) return;
     for (const auto& [pictureId, differenceId] : paid.Hints) {
-        if (pictureId == picture->ID() && picture->IsHidden(differenceId)) RevealHint(*picture, differenceId);
+        if (pictureId != picture->ID() || !picture->IsHidden(differenceId)) continue;
+        // Its answer was lost, and the coins were taken all the same.
+        RoundData().As<IRoundData>()->ReceiveHintPaid(pictureId);
+        RevealHint(*picture, differenceId);
     }
 }
 

@@ -3,7 +3,6 @@
 #include "engine/core/console.h"
 #include "game/data/content.h"
 #include "game/frame/entry.h"
-#include "game/match/amounts.h"
 #include "game/match/state/game_user.h"
 #include "game/match/state/level_state.h"
 #include "game/server/server_manager.h"
@@ -109,8 +108,8 @@ void AnalyticUserListner::FinishPicture(const std::string& picId, const IRoundDa
         .picId = picId,
         .medals = CountOf(player.PictureScores(), picId),
         .hints = CountFlags(player.UsedHints(), picId),
-        .spendCoins = CoinsForFines(CountOf(round.PenaltyFines(), picId)),
-        .hintCoins = CoinsForHints(CountOf(round.HintsUsed(), picId)),
+        .spendCoins = CountOf(round.CoinsForFines(), picId),
+        .hintCoins = CountOf(round.CoinsForHints(), picId),
         .wrongClicks = CountOf(round.MissclicksCount(), picId),
         .foundedDifferences = Bits(player.FoundedDifferences(), picId),
         .showenDifs = Bits(player.UsedHints(), picId),
@@ -145,9 +144,9 @@ void AnalyticUserListner::FinishRound(const IRoundDataReadonly& round) const {
         .bot_1_place = bot1.Place,
         .bot_2_place = bot2.Place,
         .total_wrong_clicks = round.MissclicksCountTotal(),
-        .total_spent_coins_fines = CoinsForFines(round.PenaltyUsed()),
+        .total_spent_coins_fines = Total(round.CoinsForFines()),
         .total_differences = player.Finds,
-        .total_spent_coins_hints = CoinsForHints(round.HintsUsedTotal()),
+        .total_spent_coins_hints = Total(round.CoinsForHints()),
         .total_g_stars = round.PicturesFinished(),
         .total_hints = round.HintsUsedTotal(),
         .round_order = round.Order(),

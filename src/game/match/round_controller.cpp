@@ -1,6 +1,7 @@
 #include "game/match/round_controller.h"
 
 #include "engine/core/console.h"
+#include "game/ads/ads_manager.h"
 #include "game/frame/entry.h"
 #include "game/match/match_views.h"
 #include "game/match/sessions/abstract_user_session.h"
@@ -17,7 +18,7 @@ bool RoundController::IsCompleted() const {
 }
 
 Routine RoundController::Play() {
-    StartRoutine(KeepTimeWithTheGuide());
+    StartRoutine(KeepTime());
     for (GameUser* user : _round.Users()) {
         user->SetRoundData(_round.Data());
         AbstractUserSession& session = user->Session();
@@ -61,12 +62,18 @@ Routine RoundController::PlaySession(Ref<AbstractUserSession> session) {
     }
 }
 
-Routine RoundController::KeepTimeWithTheGuide() {
+Routine RoundController::KeepTime() {
     // Every clock of the round, the bots' thoughts among them, runs only while the player can tap the pictures.
-    while (!IsCompleted()) {
+    for (bool wasCovered = false; !IsCompleted(); co_await NextFrame()) {
         const bool held = Entry::Tutorial().HoldsPlay();
-        for (GameUser* user : _round.Users()) user->Session().Hold(held);
-        co_await NextFrame();
+        const bool covered = Entry::Popups().IsAnyOpen() || Entry::Ads().IsWatchingAds();
+        for (GameUser* user : _round.Users()) {
+            AbstractUserSession& session = user->Session();
+            session.Hold(held);
+            if (covered && !wasCovered) session.Pause(PauseReason::Popup);
+            if (!covered && wasCovered) session.Continue(PauseReason::Popup);
+        }
+        wasCovered = covered;
     }
 }
 
@@ -91,6 +98,8 @@ void RoundController::OfferToPlayOn(int botId) {
 }
 
 void RoundController::PlayOnAlone() {
+    // The player has paid the fine, which raises the next one's price as a fine for misses does.
+    _round.ReceiveMissPenaltyPayed(_round.User().Session());
     // Stopped, so that nothing of theirs runs on for the rest of the round.
     StopAllFakeUsers();
     for (GameUser* user : _round.Users()) {

@@ -31,8 +31,9 @@ public:
 
 private:
     Routine PlaySession(Ref<AbstractUserSession> session);
-    /// Holds the sessions while the tutorial's guide holds the play.
-    Routine KeepTimeWithTheGuide();
+    /// Holds the sessions while the tutorial's guide holds the play, and pauses them while anything covers the
+    /// pictures.
+    Routine KeepTime();
     bool HasBeatenPlayer(const ISessionData& bot) const;
     void OfferToPlayOn(int botId);
     void PlayOnAlone();

@@ -204,8 +204,8 @@ void ServerManager::OpenHint(const std::string& pictureId, int differenceId, Fla
     Send(WithFlag("/api/open_hint/", body, callback, onFailed));
 }
 
-void ServerManager::PayMissPenalty(int lockId, FlagCallback callback, Action onFailed) {
-    const Json body{{"match_id", CurrentMatchId()}, {"lock_id", lockId}};
+void ServerManager::PayMissPenalty(int lockId, int round, FlagCallback callback, Action onFailed) {
+    const Json body{{"match_id", CurrentMatchId()}, {"lock_id", lockId}, {"round_id", round}};
     Send(WithFlag("/api/pay_miss_penalty/", body, callback, onFailed));
 }
 

@@ -160,8 +160,8 @@ public:
     void CompleteMatch(const CompleteMatchData& data, Action callback = {}, Action onFailed = {}, Seconds holdFor = 0s);
     void OpenHint(const std::string& pictureId, int differenceId, FlagCallback callback = {}, Action onFailed = {});
     /// `lockId` tells this fine from the others of the match, so that the server takes it once however often it is
-    /// sent.
-    void PayMissPenalty(int lockId, FlagCallback callback = {}, Action onFailed = {});
+    /// sent. Its price grows with the fines already paid in the round of that order.
+    void PayMissPenalty(int lockId, int round, FlagCallback callback = {}, Action onFailed = {});
     void ResetLoseTimer(Action callback = {}, Action onFailed = {});
 
     // Progression.

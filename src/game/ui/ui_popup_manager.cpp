@@ -51,6 +51,10 @@ UIBasePopup* UIPopupManager::ShowPopup(UIpopupType type, std::any data, int weig
     return made ? popup : nullptr;
 }
 
+bool UIPopupManager::IsAnyOpen() const {
+    return std::ranges::any_of(_currentPopups, [](const Ref<UIBasePopup>& popup) { return popup.IsAlive(); });
+}
+
 void UIPopupManager::HideAll() {
     for (const Ref<UIBasePopup>& popup : std::exchange(_currentPopups, {})) {
         Entry::UI().ClosableStack.Pop();

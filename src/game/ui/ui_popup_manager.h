@@ -42,6 +42,8 @@ public:
 
     /// The open popups; the first is the one that is shown.
     const std::vector<Ref<UIBasePopup>>& CurrentPopups() const { return _currentPopups; }
+    /// Whether a popup is open, or waits in the queue, over the screen.
+    bool IsAnyOpen() const;
 
 protected:
     void Build() override;

@@ -178,5 +178,20 @@ TEST(Ads, TheOfferUnfoldsInPlaceAndIsGoneWithTheDaysLastVideo) {
     EXPECT_FALSE(game.Shows("late_offer"));
 }
 
+TEST(Ads, AnOpenOfferGoesWithTheDaysLastVideoWhoseAnswerIsLost) {
+    GameDriver game;
+    game.EditPlayer([](auto& player) { player.videos_left = 1; });
+    auto& offer = Entry::UI().Root().AddChild("sheet", Stretch()).Add<AdsOffer>("offer", {}, AdsOffer::kSize);
+    game.Step();
+    game.AllowError("take_video_reward");
+    game.platform.http.Intercept("take_video_reward", platform::Reply::Cut(), 1);
+    game.Tap("offer/watch");
+    game.Tap("placeholder_ad/close");
+    game.WaitForServer();
+    game.Advance(1s);
+    EXPECT_EQ(game.StoredPlayer().videos_left, 0);
+    EXPECT_FALSE(offer.Root().IsActiveInHierarchy());
+}
+
 }  // namespace
 }  // namespace keeneye

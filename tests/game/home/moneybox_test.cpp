@@ -64,5 +64,27 @@ TEST(Moneybox, BreaksOnlyWhenFullAndSurvivesAFailedRequest) {
     EXPECT_EQ(game.TextOf("Moneybox/progress_bar"), "0/100");
 }
 
+TEST(Moneybox, ShowsItEmptiedWhenTheServerBrokeItOpenAndTheAnswerWasLost) {
+    GameDriver game{PlayerAtLevel(2).With([](Player& player) {
+        player.box_coins = 100;
+        player.coins = 7;
+    })};
+    game.AllowError(kBreakOpen);
+    game.platform.http.Intercept(kBreakOpen, platform::Reply::Cut(), 1);
+    game.Tap("Main/moneybox");
+    game.Tap("Moneybox/open");
+    game.WaitFor("Inform");
+    game.WaitForServer();
+    game.Advance(1s);
+    game.TapWhenReady("Inform/confirm");
+    EXPECT_EQ(game.TextOf("Moneybox/progress_bar"), "0/100");
+    EXPECT_EQ(game.Get<Image>("Moneybox/open/back").Sprite, kit::SpriteOf("button_moneybox_disabled"));
+    EXPECT_EQ(game.TextOf("Main/coins"), "107");
+
+    game.Tap("Moneybox/open");
+    game.WaitForServer();
+    EXPECT_THAT(game.platform.http.Requests(kBreakOpen), testing::SizeIs(1)) << "an empty box is not asked for";
+}
+
 }  // namespace
 }  // namespace keeneye

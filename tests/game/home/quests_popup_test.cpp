@@ -83,17 +83,22 @@ TEST(QuestsPopup, AFinishedDayIsPaidAfterItsCoinsHaveFlown) {
     EXPECT_EQ(game.TextOf("Main/coins"), "142");
 }
 
-TEST(QuestsPopup, AClaimWaitsForItsAnswerAndOneThatNeverComesIsToldAndLeavesTheDayToClaim) {
-    GameDriver game;
+/// Comes home with a finished day of 12 coins to claim, and a balance of 100; the claim meets `reply`.
+void ClaimAFinishedDay(GameDriver& game, platform::Reply reply) {
     game.EditPlayer([](Player& player) {
         player.coins = 100;
         player.quest.finished = true;
         player.rewards = {{101, backend::RewardType::Quest, 12, 1}};
     });
     game.AllowError(kTakeReward);
-    game.platform.http.Intercept(kTakeReward, platform::Reply::Stall(), 1);
+    game.platform.http.Intercept(kTakeReward, std::move(reply), 1);
     game.Advance(0.1s);
     GoHome({.Level = std::make_shared<LevelStaticData>(), .OverlayOrder = sorting::kLoadingOverlay});
+}
+
+TEST(QuestsPopup, AClaimWaitsForItsAnswerAndOneThatNeverComesIsToldAndLeavesTheDayToClaim) {
+    GameDriver game;
+    ClaimAFinishedDay(game, platform::Reply::Stall());
     game.WaitFor("Quests/sending", 10s);
     EXPECT_EQ(game.TextOf("Quests/balance"), "110");
     EXPECT_TRUE(Entry::UI().IsLocked());
@@ -110,6 +115,18 @@ TEST(QuestsPopup, AClaimWaitsForItsAnswerAndOneThatNeverComesIsToldAndLeavesTheD
     game.Tap("Quests/close");
     EXPECT_EQ(game.TextOf("Main/coins"), "100");
     EXPECT_THAT(game.StoredPlayer().rewards, SizeIs(1));
+}
+
+TEST(QuestsPopup, AClaimWhoseAnswerIsLostAfterTheServerPaidShowsTheDayPaid) {
+    GameDriver game;
+    ClaimAFinishedDay(game, platform::Reply::Cut());
+    game.WaitFor("Inform", 20s);
+    game.Advance(1s);
+    game.TapWhenReady("Inform/confirm");
+    EXPECT_TRUE(game.Shows("day_1/completed"));
+    EXPECT_FALSE(game.Shows("day_1/current"));
+    game.Tap("Quests/close");
+    EXPECT_EQ(game.TextOf("Main/coins"), "112");
 }
 
 TEST(QuestsPopup, AClaimEndsWithoutATileOrCoins) {

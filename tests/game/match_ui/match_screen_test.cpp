@@ -173,10 +173,16 @@ TEST(MatchScreen, AHintWhoseAnswerIsLostIsShownAsTheProfileTellsAndPaidOnce) {
     std::vector<UIDifference*> byEase = game.player.OpenDifferences();
     std::ranges::sort(byEase, {}, [](const UIDifference* area) { return std::pair(area->Type(), area->ID()); });
 
-    game.platform.http.Intercept("/api/open_hint/", platform::Reply::Cut(), 1);
+    game.platform.http.Intercept("/api/profile/", platform::Reply::Held());
+    game.platform.http.Intercept("/api/open_hint/", platform::Reply::Cut(), 2);
     game.Tap("Game/hint");
     game.WaitFor("floating_tooltip");
     EXPECT_EQ(game.TextOf("floating_tooltip"), "No answer about the hint yet. Checking…") << "it may have gone through";
+    // Before the profile comes, the same difference is still the one to hint at.
+    game.Tap("Game/hint");
+    game.WaitUntil([&] { return game.platform.http.Requests("/api/open_hint/").size() == 2; });
+    game.platform.http.Restore("/api/profile/");
+    game.platform.http.Release();
     game.WaitUntil([&] { return byEase[0]->WasfoundedAsHint; }, 5s, "the hint that the profile shows");
     EXPECT_EQ(Match::Markers().size(), 2);
     EXPECT_EQ(game.StoredPlayer().coins, 90);
@@ -186,6 +192,7 @@ TEST(MatchScreen, AHintWhoseAnswerIsLostIsShownAsTheProfileTellsAndPaidOnce) {
     game.WaitForServer();
     EXPECT_EQ(game.StoredPlayer().coins, 80);
     EXPECT_EQ(PublishedRound().HintsUsedTotal(), 2);
+    EXPECT_EQ(Total(PublishedRound().CoinsForHints()), 20) << "what the reports carry";
 }
 
 TEST(MatchScreen, ARefusedHintOpensTheShopAndMarksNothing) {

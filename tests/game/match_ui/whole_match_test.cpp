@@ -261,21 +261,40 @@ TEST_F(WaitBetweenMatches, EveryRefusalLeavesTheMainScreenAsItWas) {
     EXPECT_THAT(game.platform.http.Requests("/api/start_match/"), testing::IsEmpty());
 }
 
-TEST(Fine, IsPaidToPlayOnAndGivenUpToLeave) {
-    GameDriver game{WithCoins(50).WithRules(kSlowBots)};
+/// The coins for fines that every report of the match carries.
+std::vector<int> ReportedFines(GameDriver& game) {
+    std::vector<int> coins;
+    for (const char* report : {"/api/finish_picture/", "/api/finish_round/", "/api/complete_match/"}) {
+        for (const auto& request : game.platform.http.Requests(report)) {
+            const Json body = Json::parse(request.body);
+            coins.push_back(body.value("spent_coins_fines", body.value("total_spent_coins_fines", -1)));
+        }
+    }
+    return coins;
+}
+
+TEST(Fine, CostsMoreEachTimeInARoundAsShownToTheCoinCheckAndTheServerAndIsGivenUpToLeave) {
+    GameDriver game{WithCoins(90).WithRules(kSlowBots)};
     MatchPlayer player{game};
     player.StartMatch();
-    player.EarnFine();
-    EXPECT_EQ(game.TextOf("Penalty/price"), "20");
-    game.TapWhenReady("Penalty/confirm");
-    player.FindNext();
-    EXPECT_EQ(game.StoredPlayer().coins, 30);
+    for (const auto& [shown, left] : {std::pair("20", 70), std::pair("40", 30)}) {
+        player.EarnFine();
+        EXPECT_EQ(game.TextOf("Penalty/price"), shown);
+        game.TapWhenReady("Penalty/confirm");
+        player.FindNext();
+        EXPECT_EQ(game.StoredPlayer().coins, left);
+    }
 
     player.EarnFine();
-    EXPECT_EQ(game.TextOf("Penalty/price"), "40");
+    EXPECT_EQ(game.TextOf("Penalty/price"), "60");
+    game.TapWhenReady("Penalty/confirm");
+    game.TapWhenReady("Shop/close");
+    EXPECT_THAT(game.platform.http.Requests("/api/pay_miss_penalty/"), testing::SizeIs(2));
     game.TapWhenReady("Penalty/cancel");
     ExpectHome(game);
     ExpectReport(game, kLeft);
+    EXPECT_EQ(game.StoredPlayer().coins, 30);
+    EXPECT_THAT(ReportedFines(game), testing::ElementsAre(60, 0, 60, 60)) << "two pictures, the round and the match";
 }
 
 TEST(Fine, StaysOnOfferWhenItCannotBePaid) {
@@ -301,27 +320,35 @@ TEST(Fine, StaysOnOfferWhenItCannotBePaid) {
     EXPECT_EQ(game.StoredPlayer().coins, 0);
 }
 
-TEST(Fine, WhoseAnswerIsLostIsPaidOnceAndPlayGoesOnOnceTheWarningIsRead) {
-    GameDriver game{WithCoins(50).WithRules(kSlowBots)};
+TEST(Fine, WhoseAnswerIsLostIsPaidOnceHoweverOftenItIsAskedAndPlayGoesOnOnceTheWarningIsRead) {
+    GameDriver game{WithCoins(100).WithRules(kSlowBots)};
     MatchPlayer player{game};
     player.StartMatch();
     player.EarnFine();
     game.AllowError("/api/pay_miss_penalty/");
-    game.platform.http.Intercept("/api/pay_miss_penalty/", Reply::Cut(), 1);
+    game.platform.http.Intercept("/api/profile/", Reply::Held());
+    game.platform.http.Intercept("/api/pay_miss_penalty/", Reply::Cut(), 2);
     game.TapWhenReady("Penalty/confirm");
     game.WaitFor("Inform");
+    EXPECT_THAT(game.TextOf("Inform/message"), testing::StartsWith("The server’s answer didn’t arrive"));
+    game.TapWhenReady("Inform/confirm");
+    // The profile that tells that the fine is paid has not come yet, so the player may well pay again.
+    game.TapWhenReady("Penalty/confirm");
+    game.WaitUntil([] { return Entry::Popups().CurrentPopups().size() == 2; }, 5s, "the second warning");
+
+    game.platform.http.Restore("/api/profile/");
+    game.platform.http.Release();
     game.WaitForServer();
     game.Advance(1s);
-    EXPECT_THAT(game.TextOf("Inform/message"), testing::StartsWith("The server’s answer didn’t arrive"));
     EXPECT_THAT(Entry::Popups().CurrentPopups(), testing::SizeIs(2)) << "play waits until the warning is read";
-    EXPECT_EQ(game.StoredPlayer().coins, 30);
+    EXPECT_EQ(game.StoredPlayer().coins, 80);
 
     game.TapWhenReady("Inform/confirm");
     game.WaitUntilGone("Penalty");
     player.FindNext();
     game.WaitForServer();
-    EXPECT_EQ(game.StoredPlayer().coins, 30);
-    EXPECT_THAT(game.platform.http.Requests("/api/pay_miss_penalty/"), testing::SizeIs(1));
+    EXPECT_EQ(game.StoredPlayer().coins, 80);
+    EXPECT_THAT(game.platform.http.Requests("/api/pay_miss_penalty/"), testing::SizeIs(2));
 }
 
 TEST(Fine, ARunOfTapsThatItComesUpInNeitherPaysNorGivesUp) {
@@ -355,31 +382,70 @@ TEST(Fine, ARunOfTapsThatItComesUpInNeitherPaysNorGivesUp) {
     ExpectReport(game, kLeft);
 }
 
-TEST(Fine, AndItsShopGiveWayToTheResultWhenARivalWinsMeanwhile) {
-    GameDriver game{PlayerAtLevel(kChampionship.Level).WithRules(kSteadyBots)};
-    game.EditPlayer([](auto& stored) { stored.coins = 0; });
-    MatchPlayer{game}.StartMatch();
-    MatchPlayer{game}.EarnFine();
-    game.TapWhenReady("Penalty/confirm");
-    game.WaitFor("Shop");
-    game.TapWhenReady("GameResult/retry", 120s);
-    ExpectHome(game);
-    ExpectReport(game, kLost);
-}
-
-TEST(PlayerBeaten, WaitsItsTurnBehindAFineAndKeepsTheClockStopped) {
-    GameDriver game{WithCoins(50).WithRules(kSteadyBots)};
+TEST(Match, StandsStillWhileTheMenusQuestionAFineAWarningOrTheShopCoversThePictures) {
+    GameDriver game{WithCoins(20).WithRules(kSteadyBots)};
     MatchPlayer player{game};
     player.StartMatch();
+    const GameUser& rival = *PublishedLevel().Users().at(1);
+    const auto clocks = [&] {
+        return std::tuple(game.TextOf("Game/counter/timer"), PublishedRound().User().Session().TimerValue(),
+                          rival.DifferencesFoundedTotalForCurrentRound());
+    };
+    const auto expectStill = [&](const char* cover) {
+        SCOPED_TRACE(cover);
+        const auto before = clocks();
+        game.Advance(20s);
+        EXPECT_EQ(clocks(), before);
+    };
+    const auto expectRunning = [&](const char* uncovered) {
+        SCOPED_TRACE(uncovered);
+        const float before = PublishedRound().User().Session().TimerValue();
+        game.Advance(2s);
+        EXPECT_LT(PublishedRound().User().Session().TimerValue(), before - 1);
+    };
+
+    game.TapWhenReady("Game/settings");
+    game.Advance(1s);
+    game.Tap("Game/leave");
+    game.WaitFor("LeaveMatch");
+    expectStill("Leave match?");
+    game.TapWhenReady("LeaveMatch/cancel");
+    expectRunning("played on");
+
     player.EarnFine();
-    game.WaitUntil([] { return Entry::Popups().CurrentPopups().size() == 2; }, 120s);
+    expectStill("the fine");
+    game.AllowError("/api/pay_miss_penalty/");
+    game.platform.http.Intercept("/api/pay_miss_penalty/", Reply::Cut(), 1);
     game.TapWhenReady("Penalty/confirm");
-    game.WaitFor("PlayerBeaten");
-    const AbstractUserSession& session = Entry::Game().RoundData()->User().Session();
-    EXPECT_TRUE(session.IsPaused());
+    game.WaitFor("Inform");
+    expectStill("the warning of a lost answer");
+    game.TapWhenReady("Inform/confirm");
+    game.WaitUntilGone("Penalty");
+    expectRunning("paid");
+
+    game.TapWhenReady("Game/hint");
+    game.WaitFor("Shop");
+    expectStill("the shop for a hint");
+    game.TapWhenReady("Shop/close");
+    game.WaitUntilGone("Shop");
+    expectRunning("shopped");
+}
+
+TEST(PlayerBeaten, IsAFineOfTheRoundThatRaisesThePriceOfTheNext) {
+    GameDriver game{WithCoins(60).WithRules(kFastBots)};
+    MatchPlayer player{game};
+    player.StartMatch();
+    game.WaitFor("PlayerBeaten", 60s);
+    EXPECT_EQ(game.TextOf("PlayerBeaten/price"), "20");
     game.TapWhenReady("PlayerBeaten/confirm");
+    player.EarnFine();
+    EXPECT_EQ(game.TextOf("Penalty/price"), "40");
+    game.TapWhenReady("Penalty/confirm");
     player.FindNext();
-    EXPECT_FALSE(session.IsPaused());
+    EXPECT_EQ(game.StoredPlayer().coins, 0);
+    player.Leave();
+    ExpectHome(game);
+    EXPECT_EQ(ReportedFines(game).back(), 60);
 }
 
 TEST(PlayerBeaten, ARunOfTapsThatTheOfferComesUpInNeitherPaysNorGivesUpAndTheRivalsRowSaysItStops) {

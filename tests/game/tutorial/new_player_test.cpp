@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/core/json.h"
 #include "game/data/content.h"
 #include "game/frame/localization_manager.h"
 #include "game/gallery/gallery.h"
@@ -10,6 +11,7 @@
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/ui_manager.h"
 #include "support/pupil.h"
+#include "support/test_http.h"
 
 namespace keeneye {
 namespace {
@@ -47,6 +49,12 @@ TEST(Tutorial, LeadsANewPlayerThroughEverythingOnce) {
                                    SecondMatch_0, SecondMatch_1, SecondMatch_2, TutorFinish}));
     game.WaitForServer();
     EXPECT_EQ(game.StoredPlayer().tutorial_steps, kAllTutorials);
+    const auto firstReport = [&](const char* path) {
+        return Json::parse(game.platform.http.Requests(path).at(0).body);
+    };
+    EXPECT_EQ(firstReport("/api/finish_round/").at("total_hints"), 1);
+    EXPECT_EQ(firstReport("/api/finish_round/").at("total_spent_coins_hints"), 0) << "the guide's hint is free";
+    EXPECT_EQ(firstReport("/api/complete_match/").at("total_spent_coins_hints"), 0);
     EXPECT_TRUE(game.CanTap("Main/shop"));
 
     game.Restart();
@@ -104,6 +112,12 @@ TEST(Tutorial, ResumesAfterQuittingAtEveryStage) {
     EXPECT_EQ(quitAt.size(), 15u);
     game.WaitForServer();
     EXPECT_EQ(game.StoredPlayer().tutorial_steps, kAllTutorials);
+    const auto firstReport = [&](const char* path) {
+        return Json::parse(game.platform.http.Requests(path).at(0).body);
+    };
+    EXPECT_EQ(firstReport("/api/finish_round/").at("total_hints"), 1);
+    EXPECT_EQ(firstReport("/api/finish_round/").at("total_spent_coins_hints"), 0) << "the guide's hint is free";
+    EXPECT_EQ(firstReport("/api/complete_match/").at("total_spent_coins_hints"), 0);
     EXPECT_EQ(game.StoredPlayer().level, 2);
 }
 

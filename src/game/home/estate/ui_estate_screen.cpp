@@ -63,6 +63,8 @@ void UIEstateScreen::Refresh() {
     _stars->SetText(std::to_string(profile.Stars));
     _coins->SetText(std::to_string(profile.Coins));
     _comicsCharacter->Refresh();
+    // A coin on its way shows as picked until its answer. After a lost answer only the profile tells.
+    if (_goldUnderWay == 0) _goldenTree->SetSkin(profile.GoldOnTree);
 }
 
 void UIEstateScreen::ShowPreviousWindow() {

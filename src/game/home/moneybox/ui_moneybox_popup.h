@@ -16,6 +16,8 @@ class UIMoneyboxPopup final : public UIBasePopup {
 protected:
     void Build() override;
     void OnInit() override;
+    /// Shows what the profile says, also after an answer that was lost when the server had emptied the box.
+    void Refresh() override { ShowBox(); }
 
 private:
     void BreakOpen();

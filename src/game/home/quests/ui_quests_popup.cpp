@@ -56,6 +56,20 @@ void UIQuestsPopup::Refresh() {
     const auto completed = std::ranges::count(days, QuestStatus::Completed, &QuestData::Status);
     _daysProgress->SetProgress(days.empty() ? 0 : static_cast<float>(completed) / static_cast<float>(days.size()));
     _daysProgress->SetText(Format("{0} / {1}", completed, days.size()));
+    if (!_animationPlaying) ShowDays();
+}
+
+void UIQuestsPopup::ShowDays() {
+    // After an answer that was lost, only the profile tells whether the server has paid the day.
+    const ProfileData& profile = Entry::Content().Profile;
+    const bool coinsWait = std::ranges::count(profile.Rewards, RewardType::QuestReward, &RewardData::Type) > 0;
+    for (const Ref<UIQuestDayElement>& tile : _questsDayList) {
+        const std::vector<QuestData>& days = Entry::Content().Quests;
+        const auto day = std::ranges::find(days, tile->QuestData().Day, &QuestData::Day);
+        if (day == days.end()) continue;
+        const bool waits = coinsWait && day->Day == profile.Quest.CurrentDay && day->Status == QuestStatus::Completed;
+        tile->ShowPanel(waits ? QuestStatus::Current : day->Status);
+    }
 }
 
 void UIQuestsPopup::SetBalance(int coins) {

@@ -34,6 +34,8 @@ protected:
 
 private:
     void FillCalendar();
+    /// Each day as the profile has it. A finished day whose coins still wait is not stamped.
+    void ShowDays();
     void Play();
     Routine Claim(int amount, ClaimRequest send, Action onComplete);
     Ref<UIQuestDayElement> CurrentTile() const;

@@ -40,6 +40,7 @@ enum class PauseReason : std::uint8_t {
     Outage,  ///< There is no network.
     Cover,   ///< The cover of the player's finished picture is up.
     Hold,    ///< A bot keeps back its last difference.
+    Popup,   ///< A popup, a warning, the shop or an ad is over the pictures.
 };
 
 /// One participant's play of a match: its picture timer, and the events of its finds, pictures and rounds.

@@ -29,7 +29,8 @@ public:
 
     int HintsUsed() const override { return Sum(&RoundData::HintsUsedTotal); }
     int MissclicksCount() const override { return Sum(&RoundData::MissclicksCountTotal); }
-    int PenaltyUses() const override { return Sum(&RoundData::PenaltyUsed); }
+    int CoinsForFines() const override { return Sum(&RoundData::CoinsForFinesTotal); }
+    int CoinsForHints() const override { return Sum(&RoundData::CoinsForHintsTotal); }
     int DifferencesFound() const override { return Sum(&RoundData::DifferencesFoundTotal); }
     int PicturesFinished() const override { return Sum(&RoundData::PicturesFinished); }
     int RoundsFinished() const { return Sum(&RoundData::Completed); }

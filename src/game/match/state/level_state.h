@@ -34,7 +34,8 @@ public:
     // The player's totals over all rounds.
     virtual int HintsUsed() const = 0;
     virtual int MissclicksCount() const = 0;
-    virtual int PenaltyUses() const = 0;
+    virtual int CoinsForFines() const = 0;
+    virtual int CoinsForHints() const = 0;
     virtual int DifferencesFound() const = 0;
     virtual int PicturesFinished() const = 0;
 

@@ -43,6 +43,7 @@ RoundData::RoundData(const ILevelDataReadonly& match, const RoundStaticData& rou
         const std::string& id = picture.ResourceID;
         _firstFinders[id].assign(picture.Differences.size(), kNobody);
         _differencesFound[id] = _hintsUsed[id] = _missclicksCount[id] = _penaltyFines[id] = 0;
+        _coinsForFines[id] = _coinsForHints[id] = 0;
     }
 }
 
@@ -109,9 +110,14 @@ bool RoundData::ReceiveMissclick(const IRealSessionData& session) {
     return true;
 }
 
-void RoundData::ReceiveMissPenaltyPayed(const IRealSessionData& data) {
+void RoundData::ReceiveMissPenaltyPayed(const ISessionData& data) {
+    _coinsForFines.at(data.PID()) += FinePrice(PenaltyUsed());
     ++_penaltyFines.at(data.PID());
     ResetMissclicks();
+}
+
+void RoundData::ReceiveHintPaid(const std::string& pictureId) {
+    _coinsForHints.at(pictureId) += HintPrice();
 }
 
 void RoundData::Complete(int winnerID) {

@@ -32,12 +32,16 @@ public:
     const PictureCounts& MissclicksCount() const override { return _missclicksCount; }
     const PictureCounts& DifferencesFound() const override { return _differencesFound; }
     const PictureCounts& PenaltyFines() const override { return _penaltyFines; }
+    const PictureCounts& CoinsForFines() const override { return _coinsForFines; }
+    const PictureCounts& CoinsForHints() const override { return _coinsForHints; }
     int HintsUsedTotal() const override { return Total(_hintsUsed); }
     int MissclicksCountTotal() const override { return Total(_missclicksCount); }
     int DifferencesFoundTotal() const override { return Total(_differencesFound); }
     int PicturesFinished() const override { return _picturesFinished; }
     int MissclickWarningsLeft() const override { return _warningsLeft; }
     int PenaltyUsed() const override { return Total(_penaltyFines); }
+    int CoinsForFinesTotal() const { return Total(_coinsForFines); }
+    int CoinsForHintsTotal() const { return Total(_coinsForHints); }
 
     const RoundStaticData& Data() const override { return _data; }
     int GetScoreForDifference(const ISessionData&) const override { return 0; }
@@ -52,7 +56,8 @@ public:
     void ReceiveDifference(const ISessionData& data) override;
     void ReceivePictureFinished(const ISessionData& data) override;
     bool ReceiveMissclick(const IRealSessionData& session) override;
-    void ReceiveMissPenaltyPayed(const IRealSessionData& data) override;
+    void ReceiveMissPenaltyPayed(const ISessionData& data) override;
+    void ReceiveHintPaid(const std::string& pictureId) override;
 
     void Complete(int winnerID) override;
 
@@ -81,6 +86,8 @@ private:
     PictureCounts _hintsUsed;
     PictureCounts _missclicksCount;
     PictureCounts _penaltyFines;
+    PictureCounts _coinsForFines;
+    PictureCounts _coinsForHints;
     int _picturesFinished = 0;
     int _missesInARow = 0;
     int _warningsLeft = kWarningsPerPicture;

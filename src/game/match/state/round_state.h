@@ -45,6 +45,9 @@ public:
     virtual const PictureCounts& MissclicksCount() const = 0;
     virtual const PictureCounts& DifferencesFound() const = 0;
     virtual const PictureCounts& PenaltyFines() const = 0;
+    /// The coins that the server took for the fines and the hints, which the free ones are not.
+    virtual const PictureCounts& CoinsForFines() const = 0;
+    virtual const PictureCounts& CoinsForHints() const = 0;
     virtual int HintsUsedTotal() const = 0;
     virtual int MissclicksCountTotal() const = 0;
     virtual int DifferencesFoundTotal() const = 0;
@@ -78,7 +81,10 @@ public:
     virtual void ReceivePictureFinished(const ISessionData& data) = 0;
     /// True when the miss completes a run that costs a warning.
     virtual bool ReceiveMissclick(const IRealSessionData& session) = 0;
-    virtual void ReceiveMissPenaltyPayed(const IRealSessionData& data) = 0;
+    /// A fine paid, for a run of misses or for playing on when beaten, on the picture that the player is on.
+    virtual void ReceiveMissPenaltyPayed(const ISessionData& data) = 0;
+    /// The server has taken the coins for a hint on that picture.
+    virtual void ReceiveHintPaid(const std::string& pictureId) = 0;
 
     /// Decides the round, and who is out after it.
     virtual void Complete(int winnerID) = 0;

@@ -60,6 +60,21 @@ TEST(GoldenTree, GivesItsCoinsOneByOneAndNoMore) {
     EXPECT_EQ(game.TextOf("Estate/coins"), std::to_string(coins + 2));
 }
 
+TEST(GoldenTree, ShowsTheCoinTakenWhenTheServerGaveItAndTheAnswerWasLost) {
+    GameDriver game{PlayerAtLevel(2).With([](auto& player) { player.tree_gold = 2; })};
+    game.TapWhenReady("Main/estate");
+    const int coins = Entry::Content().Profile.Coins;
+    game.AllowError("get_tree_gold");
+    game.platform.http.Intercept("get_tree_gold", Reply::Cut(), 1);
+    game.Tap("Estate/golden_tree");
+    game.WaitFor("Inform");
+    game.WaitForServer();
+    game.Advance(1s);
+    game.TapWhenReady("Inform/confirm");
+    EXPECT_EQ(game.Get<Skeleton>("Estate/golden_tree").SkinName(), "1");
+    EXPECT_EQ(game.TextOf("Estate/coins"), std::to_string(coins + 1));
+}
+
 TEST(GoldenTree, GlittersOnlyWithGoldOnIt) {
     GameDriver game;
     game.TapWhenReady("Main/estate");

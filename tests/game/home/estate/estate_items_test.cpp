@@ -109,6 +109,19 @@ TEST(EstateItems, AnUpgradeThatFailsSaysWhyAndLeavesTheItemUsable) {
     EXPECT_TRUE(game.Shows("house/pointer"));
 }
 
+TEST(EstateItems, AnUpgradeWhoseAnswerIsLostShowsWhatTheServerDid) {
+    GameDriver game{WithStars(9)};
+    game.TapWhenReady("Main/estate");
+    game.AllowError("upgrade_vanity_item");
+    game.platform.http.Intercept("upgrade_vanity_item", Reply::Cut(), 1);
+    Buy(game, "house");
+    game.WaitFor("Inform");
+    game.Advance(1s);
+    game.Tap("Inform/confirm");
+    EXPECT_EQ(LookOf(game, "house"), "estate_house_1");
+    EXPECT_EQ(game.TextOf("Estate/stars"), "5");
+}
+
 TEST(EstateItems, ThePopupOffersTheNextGradeThatIsNotOwned) {
     GameDriver game{WithStars(13).With([](auto& player) { player.estate[kHouse] = {0, 1}; })};
     game.TapWhenReady("Main/estate");

@@ -16,16 +16,17 @@ namespace keeneye {
 
 void UIPaymentPopup::OnInit() {
     _lockId = ++Entry::DynamicData().FinesOffered;
-    const int baseCost = Entry::Content().Balance.MissPenaltyCost;
     const Ref<IRoundDataReadonly> round = Entry::DynamicData().RoundData;
-    _penaltyLabel->SetText(std::to_string(CoinsForFines((round ? round->PenaltyUsed() : 0) + 1)));
+    _round = round ? round->Order() : 1;
+    _price = FinePrice(round ? round->PenaltyUsed() : 0);
+    _penaltyLabel->SetText(std::to_string(_price));
     _cancelButton->Initialize("tap_click", [this] { OnCancel(); });
-    _confirmButton->Initialize("tap_click", [this, baseCost] { Pay(baseCost); });
+    _confirmButton->Initialize("tap_click", [this] { Pay(); });
 }
 
-void UIPaymentPopup::Pay(int baseCost) {
-    // Whether the coins also cover a repeated fine is the server's to say.
-    if (!Entry::Shop().TryPurchase(baseCost)) return;
+void UIPaymentPopup::Pay() {
+    // The server takes the price shown, which it reckons from the fines of the round as this popup does.
+    if (!Entry::Shop().TryPurchase(_price)) return;
     Entry::UI().Lock(true);
     const auto onAnswer = [popup = Ref(this)](bool paid) {
         Entry::UI().Lock(false);
@@ -42,7 +43,7 @@ void UIPaymentPopup::Pay(int baseCost) {
         if (popup.IsAlive()) popup->_warned = true;
         ShowWarning({.onConfirm = settle, .onCancel = settle, .endsTheWait = true, .tellsWhatFailed = true});
     };
-    Entry::Server().PayMissPenalty(_lockId, onAnswer, onFailed);
+    Entry::Server().PayMissPenalty(_lockId, _round, onAnswer, onFailed);
 }
 
 void UIPaymentPopup::Refresh() {

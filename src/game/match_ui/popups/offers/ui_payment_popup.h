@@ -20,11 +20,13 @@ protected:
     void Refresh() override;
 
 private:
-    void Pay(int baseCost);
+    void Pay();
 
     Ref<SimpleButton> _confirmButton, _cancelButton;
     Ref<LocalizedText> _penaltyLabel;
     int _lockId = 0;
+    int _round = 1;        ///< The order of the round that the fine is for.
+    int _price = 0;        ///< Shown, checked against the balance, and taken by the server.
     bool _warned = false;  ///< The payment has failed, and the player has not yet answered the warning.
 };
 
