@@ -63,14 +63,16 @@ void UIShopPackMainItem::Build() {
 
     _mainIcon = kit::Icon(card, "0_discount", isSmall ? At(-108, 66) : At(0, 116), isSmall ? 160 : 330);
     _moneyIcon = kit::Icon(*_mainIcon, "1_coins_shop", At(0, 4), _mainIcon->Root().Size.x * 0.92f);
-    _moneyRewardText = kit::Text(card, "coins", isSmall ? At(66, 56) : At(0, -96), {isSmall ? 180 : 330, 100},
+    // The discount seal stands out of the corner by no more than a neighbour's shadow leaves room for, and clear of
+    // the amount and of the favourite's badge.
+    _moneyRewardText = kit::Text(card, "coins", isSmall ? At(52, 50) : At(0, -96), {isSmall ? 180 : 330, 100},
                                  Amount(isSmall ? 70 : 86));
     _price = isSmall ? card.Add<PriceTag>("price", At(anchor::Bottom, 0, 62), {kPriceSize.x, 76})
                      : card.Add<PriceTag>("price", kPricePlace, kPriceSize);
 
-    _hit = kit::Panel(card, "hit", kit::Blue, At(anchor::Top, -16, -2), {220, 58}).Root();
+    _hit = kit::Panel(card, "hit", kit::Blue, At(anchor::Top, -30, -12), {220, 58}).Root();
     kit::Text(*_hit, "text", Stretch(16, 0, 16, 0), {}, kit::On(kit::Blue, 34), "shop_favourite");
-    _discountPercentText = DiscountBadge(card, {-34, -30}, isSmall ? 100 : 112);
+    _discountPercentText = isSmall ? DiscountBadge(card, {-30, -30}, 88) : DiscountBadge(card, {-40, -42}, 112);
     _discountTransform = _discountPercentText->Root().Parent();
 }
 
@@ -101,14 +103,14 @@ void UIShopStarterPackSubItem::Build() {
 void UIShopStarterPackItem::Build() {
     Node& card = Root();
     CardFace(card, {560, kCardHeight});
-    // It leaves the discount badge in the corner clear.
-    Node& ribbon = kit::Panel(card, "ribbon", kit::Violet, At(anchor::Top, -34, -30), {420, 84});
+    // It leaves the discount seal in the corner clear.
+    Node& ribbon = kit::Panel(card, "ribbon", kit::Violet, At(anchor::Top, -46, -30), {400, 84});
     _titleText = kit::Text(ribbon, "title", Stretch(24, 0, 24, 0), {}, kit::On(kit::Violet, 44));
     _topGroup = card.Add<LayoutGroup>("top", At(0, 134), {512, 176}, Row(12, anchor::Top)).Root();
     _botGroup = card.Add<LayoutGroup>("bottom", At(0, -56), {512, 176}, Row(12, anchor::Top)).Root();
     _plus = PlusSign(card, At(0, 39));
     _price = card.Add<PriceTag>("price", kPricePlace, kPriceSize);
-    _discountText = DiscountBadge(card, {-38, -36}, 124);
+    _discountText = DiscountBadge(card, {-46, -48}, 124);
 }
 
 void UIShopElement::Build() {

@@ -10,6 +10,8 @@ namespace keeneye {
 namespace {
 
 constexpr float kCardGap = 30;
+/// Room for the discount seals that stand out of the small cards' corners, over the shadow of the card above.
+constexpr float kSmallCardGap = 40;
 constexpr Place kPageButtonPlace = At(836, -130);
 /// The sheet of the figure "daily_bonus_panel".
 constexpr Vec2 kScrollSize{1400, 490};
@@ -23,7 +25,7 @@ void UIShopPopup::Build() {
 
     _firstPage = _shelf->AddChild("first_page");
     _firstPagePacks = _firstPage->Add<LayoutGroup>("packs", {}, {}, Row(kCardGap)).Root();
-    LayoutGroup::Rules smallPacks = Column(kCardGap);
+    LayoutGroup::Rules smallPacks = Column(kSmallCardGap);
     smallPacks.FitSize = true;
     _firstPageSmallPacksTransform = _firstPagePacks->Add<LayoutGroup>("small_packs", {}, {}, smallPacks).Root();
     _firstChangePageButton = SideButton(*_firstPage, "next_page", kPageButtonPlace, "icon_arrow", "shop_more_offers");

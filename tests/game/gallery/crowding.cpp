@@ -27,6 +27,7 @@
 #include "game/match_ui/screen/scoreboard/ui_score_element.h"
 #include "game/media/visual_effect.h"
 #include "game/ui/buttons.h"
+#include "game/ui/kit/plate.h"
 #include "support/scene_driver.h"
 
 namespace keeneye {
@@ -142,10 +143,58 @@ float Area(const Rect& rect) {
     return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y;
 }
 
+constexpr float kLargestShare = 0.25f;
+
 /// A small button on the edge of a larger thing, such as a pencil on an avatar, marks it on purpose.
 bool IsBadgeOn(const Rect& badge, const Rect& thing) {
-    constexpr float kLargestShare = 0.25f;
     return Area(badge) <= kLargestShare * Area(thing) && !thing.Contains(badge.Center());
+}
+
+/// The text that a plate carries, if any.
+const Node* TextOn(const Node& plate) {
+    for (const auto& child : plate.StoredChildren()) {
+        if (child->IsActiveSelf() && child->Get<Label>() && IsUnit(*child)) return child.get();
+    }
+    return nullptr;
+}
+
+/// A small plate with a text that stands out over the edge of what it marks, as a countdown or a discount seal does.
+bool IsBadge(const Node& node) {
+    const Node* marked = node.Parent();
+    if (!marked || IsUnit(node) || (!node.Get<Shape>() && !node.Get<kit::Plate>()) || !TextOn(node)) return false;
+    constexpr float kLargestBadge = 260;  // A counter or a shelf that carries a text is no badge.
+    const Rect own = node.WorldRect(), under = marked->WorldRect();
+    return std::max(own.Size().x, own.Size().y) <= kLargestBadge && Area(own) <= kLargestShare * Area(under) &&
+           own.Intersection(under) != own;
+}
+
+/// What a thing near a badge covers: a plate's shadow is part of it.
+Rect OutlineOf(const Node& node, const Rect& bounds) {
+    Rect outline = InkOf(node, bounds);
+    if (node.Get<kit::Plate>()) outline.Min.y -= kit::Plate::kShadowDrop * glm::length(node.ToWorld().Y);
+    return outline;
+}
+
+/// How far apart a badge and a thing are; below 0 they overlap. A round badge is taken as the disc it is.
+float GapBetween(const Node& badge, const Rect& thing) {
+    const Rect own = badge.WorldRect();
+    const Vec2 size = badge.LocalRect().Size();
+    const Shape* shape = badge.Get<Shape>();
+    if (shape && size.x == size.y && shape->Style.Radius >= size.x / 2) {
+        const Vec2 center = own.Center();
+        const Vec2 away = glm::max(glm::max(thing.Min - center, center - thing.Max), Vec2(0));
+        return glm::length(away) - size.x * glm::length(badge.ToWorld().X) / 2;
+    }
+    const Vec2 apart = glm::max(thing.Min - own.Max, own.Min - thing.Max);
+    return std::max(apart.x, apart.y);
+}
+
+/// Whether what takes the taps over `unit` lies within a thing as large as an overlay, below where the two meet.
+bool IsCoveredOnPurpose(const Node& hider, const Node& unit, float window) {
+    for (const Node* node = &hider; node && !IsWithin(&unit, node); node = node->Parent()) {
+        if (Area(node->WorldRect()) > kCoveringShare * window) return true;
+    }
+    return false;
 }
 
 /// Of the most opaque of its graphics; a tint can hide a graphic as well as its node's alpha can.
@@ -185,7 +234,8 @@ std::vector<std::string> CrowdedNodes(bool withEffects) {
         for (const Node* unit = UnitOf(node.node); unit; unit = UnitOf(unit->Parent()))
             unitTop[unit] = topOf[node.node];
     }
-    // A unit is in front when whatever takes a tap at its middle is its own, or lies under it.
+    // A unit is in front when whatever takes a tap at its middle is its own, or lies under it. What only a panel or
+    // a strip takes the taps over is still in front: they are in its way, which is what is reported.
     std::map<const Node*, bool> inFront;
     const auto isInFront = [&](const Node* unit) {
         if (const auto known = inFront.find(unit); known != inFront.end()) return known->second;
@@ -193,7 +243,8 @@ std::vector<std::string> CrowdedNodes(bool withEffects) {
         bool front = !hit || AreRelated(&hit->Root(), unit);
         if (!front) {
             const auto hitTop = topOf.find(&hit->Root());
-            front = hitTop == topOf.end() || hitTop->second < unitTop[unit];
+            front = hitTop == topOf.end() || hitTop->second < unitTop[unit] ||
+                    !IsCoveredOnPurpose(hit->Root(), *unit, window);
         }
         return inFront[unit] = front;
     };
@@ -208,7 +259,8 @@ std::vector<std::string> CrowdedNodes(bool withEffects) {
             if (over.alpha < kFaint) continue;
             const Node* upper = UnitOf(over.node);
             if (upper ? AreRelated(upper, lower) : IsWithin(lower, over.node)) continue;
-            if (!upper && Area(over.bounds) > kCoveringShare * window) continue;
+            // A dim that closes what it lies under at a tap is still a dim.
+            if ((!upper || upper == over.node) && Area(over.bounds) > kCoveringShare * window) continue;
             const Rect shared = lowerInk.Intersection(InkOf(*over.node, over.bounds));
             if (shared.IsEmpty() || std::min(shared.Size().x, shared.Size().y) < kTouch) continue;
             if (upper && IsBadgeOn(InkOf(*over.node, over.bounds), lowerInk)) continue;
@@ -217,6 +269,32 @@ std::vector<std::string> CrowdedNodes(bool withEffects) {
             if (!isInFront(lower) || (upper && !isInFront(upper))) continue;
             crowded.push_back(Format("{0} / {1} ({2:F0} x {3:F0})", PathOf(*lower), PathOf(upper ? *upper : *over.node),
                                      shared.Size().x, shared.Size().y));
+        }
+    }
+    // A badge needs air on the sides where it stands out of what it marks, or it reads as its neighbour's. What lies
+    // behind an overlay, a dim or a backdrop drawn since is not its neighbour.
+    std::vector<std::size_t> layerOf(drawn.size());
+    for (std::size_t i = 0, layer = 0; i < drawn.size(); ++i) {
+        if (drawn[i].alpha >= kFaint && Area(drawn[i].bounds) > kCoveringShare * window) layer = i;
+        layerOf[i] = layer;
+    }
+    for (std::size_t b = 0; b < drawn.size(); ++b) {
+        const Node& badge = *drawn[b].node;
+        if (drawn[b].alpha < kFaint || !IsBadge(badge) || !isInFront(TextOn(badge))) continue;
+        const Node* marked = badge.Parent();
+        for (std::size_t n = 0; n < drawn.size(); ++n) {
+            const Scene::PlacedNode& near = drawn[n];
+            const Node* unit = UnitOf(near.node);
+            if (layerOf[n] != layerOf[b] || near.alpha < kFaint || (!unit && !TextOn(*near.node))) continue;
+            // On what it marks it may stand on anything but another text, such as the title.
+            if (IsWithin(marked, near.node) || (unit && IsWithin(marked, unit)) || IsWithin(near.node, &badge))
+                continue;
+            if (IsWithin(near.node, marked) && !near.node->Get<Label>() && !TextOn(*near.node)) continue;
+            if (Area(near.bounds) > kCoveringShare * window || (unit && !isInFront(unit))) continue;
+            const float gap = GapBetween(badge, OutlineOf(*near.node, near.bounds));
+            if (gap >= kTouch) continue;
+            crowded.push_back(
+                Format("{0} / {1} ({2:F0} apart)", PathOf(badge), PathOf(unit ? *unit : *near.node), gap));
         }
     }
     std::ranges::sort(crowded);

@@ -29,6 +29,9 @@ TEST(Gallery, TheMatchScreen) {
     ExhibitInOtherWindows(game, "match");
 
     game.Tap("Game/settings");
+    game.Advance(0.6s);
+    game.Screenshot("match_settings");
+    ExhibitInOtherWindows(game, "match_settings");
     game.Tap("Game/quests");
     game.Advance(0.6s);
     Exhibit(game, "match_lock_and_menus", [&] {

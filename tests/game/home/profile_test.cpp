@@ -180,8 +180,10 @@ TEST(Profile, OpensFromTheScoreRowsAndTheMatchScreenFollowsItsSettings) {
     game.TapWhenReady("scoreboard/row_0");
     for (const char* path : {"settings_tab", "Profile/music", "Profile/languages", "option_1", "Profile/close"})
         game.Tap(path);
-    EXPECT_EQ(game.TextOf("Game/episode"), "Уровень 2");
     EXPECT_EQ(game.Get<kit::Plate>("settings_panel/music").Colors.Top, kit::Grey.Top);
+    game.Tap("Game/settings");
+    game.WaitUntilGone("settings_panel", 0.6s);
+    EXPECT_EQ(game.TextOf("Game/episode"), "Уровень 2");
 }
 
 TEST(AvatarEditor, SavesTheAvatarInTheMiddleAndTheFirstTwelveUnitsOfTheName) {

@@ -381,6 +381,19 @@ TEST(MatchScreen, TheQuestStripFollowsThePlay) {
     game.WaitUntilGone("quest_strip", 0.6s);
 }
 
+TEST(MatchScreen, TheSettingsAndTheQuestStripTakeTurnsInTheHeader) {
+    Match game;
+    game.Tap("Game/settings");
+    game.Advance(0.6s);
+    EXPECT_FALSE(game.Shows("Game/episode"));
+    game.Tap("Game/quests");
+    game.WaitUntilGone("settings_panel", 0.6s);
+    EXPECT_TRUE(game.Shows("quest_strip") && !game.Shows("Game/episode"));
+    game.Tap("Game/quests");
+    game.WaitUntilGone("quest_strip", 0.6s);
+    EXPECT_TRUE(game.Shows("Game/episode"));
+}
+
 TEST(MatchScreen, TheQuestStripsCountdownStopsAtZero) {
     GameDriver game;
     Entry::Content().Profile.Quest.RemainSeconds = -59;

@@ -75,8 +75,9 @@ void UIMainScreen::BuildTiles() {
     _leagueButton = kit::Tile(left, "league", {}, "trophy", "league_tile");
     _estateButton = kit::Tile(left, "estate", {}, "house", "estate_tile");
 
+    // It stands out over the tile's top edge, clear of the shadow of the tile above.
     _timer = _leagueButton->Root()
-                 .Add<Shape>("season_timer", At(anchor::Top, 0, 6), {128, 34}, kit::Violet.Bottom, kRound)
+                 .Add<Shape>("season_timer", At(anchor::Top, 0, -4), {128, 34}, kit::Violet.Bottom, kRound)
                  .Root();
     _seasonTimeLeft = kit::Text(*_timer, "time_left", Stretch(8, 0, 8, 0), {}, kit::Light(24));
 

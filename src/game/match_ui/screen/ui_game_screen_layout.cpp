@@ -75,11 +75,9 @@ void UIGameScreen::BuildHeader(Node& stage) {
 }
 
 void UIGameScreen::BuildMenus(Node& stage) {
-    // It drops over the top score row, and covers it whole in any window: a row half hidden looks broken.
-    constexpr Vec2 kMargin{0, 10};
-    const Vec2 topRow = kScoreboardAt + Vec2{-UIScoreElement::kSize.x, UIScoreElement::kSize.y} / 2.0f + kMargin;
-    Node& settings = kit::Panel(stage, "settings_panel", kit::Cream, At(topRow.x, topRow.y).Pivoted(anchor::TopLeft),
-                                UIScoreElement::kSize + kMargin * 2.0f, 30);
+    // Both open in the header, beside the buttons, where the level's caption rests; the score rows stay in sight.
+    const Place beside = At(anchor::TopLeft, 244, -80).Pivoted(anchor::Left);
+    Node& settings = kit::Panel(stage, "settings_panel", kit::Cream, beside, {350, 136}, 30);
     settings.AddComponent<PointerTarget>();
     const auto addSetting = [&](std::string name, float x, SettingsButtonType type, std::string_view spriteId) {
         kit::IconFace(settings, std::move(name), kit::Red, At(x, 4), 92, spriteId)
@@ -89,16 +87,18 @@ void UIGameScreen::BuildMenus(Node& stage) {
     addSetting("sounds", -110, SettingsButtonType::SOUNDS, "icon_sounds_on");
     addSetting("music", 0, SettingsButtonType::MUSIC, "icon_music_on");
     addSetting("leave", 110, SettingsButtonType::LEAVE_GAME, "icon_leave");
-    kit::IconFace(stage, "settings", kit::Blue, At(anchor::TopLeft, 74, kHeaderY), 92, "gear")
-        .AddComponent<UIGameWindowToggle>(settings, ToggleMode::SCALE);
+    auto& settingsButton = kit::IconFace(stage, "settings", kit::Blue, At(anchor::TopLeft, 74, kHeaderY), 92, "gear")
+                               .AddComponent<UIGameWindowToggle>(settings, ToggleMode::SCALE);
 
     // The mask leaves room for the strip's lip and shadow.
-    Node& mask = stage.AddChild("quest_strip", At(anchor::TopLeft, 244, -80).Pivoted(anchor::Left), {0, 160});
+    Node& mask = stage.AddChild("quest_strip", beside, {0, 160});
     mask.Clips = true;
     _questStrip = mask.Add<QuestStrip>("goals", At(anchor::Left, 0, 4).Pivoted(anchor::Left));
     mask.Size.x = _questStrip->Root().Size.x;
-    _questButton = kit::IconFace(stage, "quests", kit::Blue, At(anchor::TopLeft, 186, kHeaderY), 92, "clipboard")
-                       .AddComponent<UIGameWindowToggle>(mask, ToggleMode::MASK);
+    auto& questButton = kit::IconFace(stage, "quests", kit::Blue, At(anchor::TopLeft, 186, kHeaderY), 92, "clipboard")
+                            .AddComponent<UIGameWindowToggle>(mask, ToggleMode::MASK);
+    _questButton = questButton;
+    UIGameWindowToggle::ShareRoom(settingsButton, questButton, _episodeLabel->Root());
 }
 
 }  // namespace keeneye

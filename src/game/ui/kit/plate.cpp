@@ -8,7 +8,7 @@ namespace keeneye::kit {
 namespace {
 
 constexpr float kLip = 8;
-constexpr float kShadowDrop = 15, kShadowSoftness = 8;
+constexpr float kShadowSoftness = 8;
 constexpr Color kShadow = kBlack.WithAlpha(0.22f);
 constexpr float kRadiusShare = 0.36f, kLargestRadius = 46;
 constexpr Color kGloss = kWhite.WithAlpha(0.26f);

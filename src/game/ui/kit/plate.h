@@ -12,6 +12,9 @@ public:
     /// Without a radius it takes one that suits its size.
     explicit Plate(const Palette& colors, std::optional<float> radius = {}) : Colors(colors), Radius(radius) {}
 
+    /// How far below the face its shadow reaches.
+    static constexpr float kShadowDrop = 15;
+
     Palette Colors;
     std::optional<float> Radius;
 

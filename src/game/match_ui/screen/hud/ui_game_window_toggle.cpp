@@ -17,12 +17,27 @@ UIGameWindowToggle::UIGameWindowToggle(Node& panel, ToggleMode mode)
     panel.SetActive(false);
 }
 
+void UIGameWindowToggle::ShareRoom(UIGameWindowToggle& one, UIGameWindowToggle& other, Node& resting) {
+    one._other = other;
+    other._other = one;
+    one._resting = other._resting = resting;
+}
+
 void UIGameWindowToggle::OnClick() {
     Entry::Sound().PlaySound("open_list");
-    _shown = !_shown;
+    Turn(!_shown);
+}
+
+void UIGameWindowToggle::Turn(bool shown) {
+    _shown = shown;
+    if (_shown && _other && _other->_shown) _other->Turn(false);
+    if (_shown && _resting) _resting->SetActive(false);
     _background->SetActive(true);
     _showTween.Kill();
-    _showTween = Animate().OnComplete([panel = _background, shown = _shown] { panel->SetActive(shown); });
+    _showTween = Animate().OnComplete([panel = _background, shown, other = _other, resting = _resting] {
+        panel->SetActive(shown);
+        if (!shown && resting && !(other && other->_shown)) resting->SetActive(true);
+    });
 }
 
 Tween UIGameWindowToggle::Animate() {

@@ -17,13 +17,20 @@ public:
     /// Closes the panel.
     UIGameWindowToggle(Node& panel, ToggleMode mode);
 
+    /// The two panels open in one place: either closes the other as it opens, and `resting`, which is there while
+    /// both are closed, makes way for them.
+    static void ShareRoom(UIGameWindowToggle& one, UIGameWindowToggle& other, Node& resting);
+
 protected:
     void OnClick() override;
 
 private:
+    void Turn(bool shown);
     Tween Animate();
 
     Ref<Node> _background;
+    Ref<UIGameWindowToggle> _other;
+    Ref<Node> _resting;
     ToggleMode _mode;
     float _openWidth;
     bool _shown = false;
