@@ -44,6 +44,8 @@ struct ServerOptions {
 /// Whether the text can be a `ServerOptions::public_url`: "http://" or "https://", a host, and perhaps a port and a
 /// path; no user, query or fragment.
 bool IsPublicUrl(std::string_view url);
+/// Whether the text is a host, and perhaps a port: "keeneye.example.org", "127.0.0.1:40123" or "[::1]:8443".
+bool IsAuthority(std::string_view authority);
 
 /// The game, configuration and content server. It answers on its own threads for as long as it lives.
 class LocalServer {

@@ -22,6 +22,7 @@ public:
     Store(const std::string& folder, bool syncToDisk);
 
     [[nodiscard]] Database::Transaction Begin() { return Database::Transaction{_database}; }
+    bool InTransaction() const { return _database.InTransaction(); }
 
     std::optional<int> FindAccount(const std::string& idToken);
     std::optional<int> NewestAccount();
