@@ -113,7 +113,8 @@ struct Service::Group {
 
     Database::Transaction transaction;
     std::size_t members = 0;
-    bool done = false;
+    /// Waited on without the service's mutex, which the next transaction is gathered under meanwhile.
+    std::atomic<bool> done = false;
     std::exception_ptr failure;
 };
 
@@ -139,7 +140,8 @@ Response Service::Stored(const std::function<Response()>& work) {
     const bool lost = !_store.InTransaction();
     if (!lost && _arriving > 0 && group->members < kGroupMost) {
         if (refused) std::rethrow_exception(refused);  // It wrote nothing, so it need not wait.
-        _committed.wait(lock, [&] { return group->done; });
+        lock.unlock();
+        group->done.wait(false);
     } else {
         _group.reset();
         try {
@@ -150,7 +152,7 @@ Response Service::Stored(const std::function<Response()>& work) {
             group->transaction.RollBack();
         }
         group->done = true;
-        _committed.notify_all();
+        group->done.notify_all();
     }
     if (refused) std::rethrow_exception(refused);
     if (group->failure) std::rethrow_exception(group->failure);

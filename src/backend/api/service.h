@@ -1,7 +1,6 @@
 #pragma once
 
 #include <atomic>
-#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -49,8 +48,7 @@ private:
 
     std::atomic<int> _arriving = 0;  ///< Threads that wait for the mutex, to join the transaction being gathered.
     std::mutex _mutex;               ///< Guards what follows.
-    std::condition_variable _committed;
-    std::shared_ptr<Group> _group;  ///< The transaction being gathered.
+    std::shared_ptr<Group> _group;   ///< The transaction being gathered.
     Store _store;
     Random _random;
     Limits _limits;
