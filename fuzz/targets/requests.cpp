@@ -104,7 +104,8 @@ public:
         if (_runs++ % kRunsPerDatabase == 0) OpenServer();
         _now = kStartTime;
         const std::string signIn = json::Write({{"token", "run " + std::to_string(_runs)}});
-        const backend::Response session = _server->Handle({Method::Post, "/api/auth/firebase/", {}, {}, signIn});
+        const backend::Response session =
+            _server->Handle({Method::Post, "/api/auth/firebase/", "localhost", {}, signIn});
         _authorization = "Bearer " + json::As<ConnectResponse>(json::Parse(session.body)).access_token;
 
         bool wellFormed = true;

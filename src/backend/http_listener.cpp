@@ -4,7 +4,6 @@
 #include <array>
 #include <atomic>
 #include <condition_variable>
-#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -14,89 +13,130 @@
 #include <thread>
 #include <vector>
 
-#include <arpa/inet.h>
+#include <boost/asio.hpp>
+#include <boost/beast/http.hpp>
 #include <fmt/format.h>
-#include <httplib.h>
-#include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <zlib.h>
 
+#include "backend/api/limits.h"
 #include "backend/limit_report.h"
 
 namespace keeneye::backend {
 namespace {
 
+namespace asio = boost::asio;
+namespace http = boost::beast::http;
+using tcp = asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
+using boost::system::error_code;
 
-/// How many answers are worked out at once. Reading and writing go on beside them, a thread to each connection.
-constexpr int kAnswering = 4;
+constexpr int kRetryAfterSeconds = 1;
+
 /// How long a caller may leave its answer unread before it is given up.
 constexpr auto kWriteSilence = std::chrono::seconds{10};
-/// A chunked or compressed body is framed in more bytes than it holds, but never in this many.
+/// A chunked body is framed in more bytes than it holds, but never in this many.
 constexpr std::size_t kMaxBytesAfterHead = 2 * kMaxBodyBytes;
-/// After a 431, what the caller sent meanwhile is read away for a moment, so that closing does not reset the answer
-/// away before it is read.
+/// After an answer, what the caller sent meanwhile is read away for a moment, so that closing does not reset the
+/// answer away before it is read.
 constexpr auto kLinger = std::chrono::milliseconds{200};
 constexpr std::size_t kMaxLingerBytes = 1 << 20;
-constexpr auto kFreeThreadLife = std::chrono::seconds{10};
+/// An accept that failed, for want of descriptors or memory, is tried again after this.
+constexpr auto kAcceptPause = std::chrono::milliseconds{100};
+/// A connection may hold its socket and a pack's file; the database and the process keep a few more.
+constexpr rlim_t kDescriptorsPerConnection = 2;
+constexpr rlim_t kSpareDescriptors = 64;
 
 /// What a file is read in, as its caller takes it.
 constexpr std::size_t kFileChunkBytes = 64 * 1024;
+constexpr std::size_t kReadChunkBytes = 16 * 1024;
 
-constexpr std::string_view kNoSuchFile = R"({"status":1,"error_message":"No such pack"})";
-constexpr std::string_view kHeadTooLarge = R"({"status":1,"error_message":"The request's headers are too large"})";
+constexpr std::string_view kJson = "application/json; charset=utf-8";
 
-/// The library's default would let two servers share a port without either noticing.
-void AllowRestartOnSamePort(socket_t socket) {
-    const int yes = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+std::string Refusal(std::string_view message) {
+    return fmt::format(R"({{"status":1,"error_message":"{}"}})", message);
 }
 
-/// Waits until `socket` can be read or written, or until `until`. A closed or failed socket counts as ready.
-bool WaitFor(socket_t socket, short events, Clock::time_point until) {
-    pollfd entry{.fd = socket, .events = events, .revents = 0};
-    for (;;) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
-        const int ready = poll(&entry, 1, static_cast<int>(std::max<decltype(left)>(left, 0)));
-        if (ready > 0) return true;
-        if (ready == 0 || errno != EINTR) return false;
+std::string_view View(boost::beast::string_view text) {
+    return {text.data(), text.size()};
+}
+
+enum class Head { Complete, TooLarge, Incomplete };
+
+/// Whether `bytes` begin with a whole head within the limits: the request line, the header lines, and a blank line.
+Head ScanHead(std::string_view bytes, const ListenerLimits& limits) {
+    bytes = bytes.substr(0, limits.max_head_bytes);
+    std::size_t lineStart = 0;
+    std::size_t lines = 0;
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        if (bytes[at] != '\n') continue;
+        const std::size_t length = at - lineStart;
+        if (length > limits.max_header_line) return Head::TooLarge;
+        if (length == 0 || (length == 1 && bytes[lineStart] == '\r')) return Head::Complete;
+        if (++lines > limits.max_header_count + 1) return Head::TooLarge;  // The request line is one too.
+        lineStart = at + 1;
     }
-}
-
-bool Retry() {
-    return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
-}
-
-void Describe(const sockaddr_storage& address, std::string& ip, int& port) {
-    std::array<char, INET6_ADDRSTRLEN> text{};
-    if (address.ss_family == AF_INET) {
-        const auto& inet = reinterpret_cast<const sockaddr_in&>(address);
-        inet_ntop(AF_INET, &inet.sin_addr, text.data(), text.size());
-        port = ntohs(inet.sin_port);
-    } else if (address.ss_family == AF_INET6) {
-        const auto& inet6 = reinterpret_cast<const sockaddr_in6&>(address);
-        inet_ntop(AF_INET6, &inet6.sin6_addr, text.data(), text.size());
-        port = ntohs(inet6.sin6_port);
+    if (bytes.size() - lineStart > limits.max_header_line || bytes.size() >= limits.max_head_bytes) {
+        return Head::TooLarge;
     }
-    ip = text.data();
+    return Head::Incomplete;
 }
 
-/// The library hands each accepted socket to `process_and_close_socket` at once, on the accepting thread.
-class RunAtOnce final : public httplib::TaskQueue {
-public:
-    explicit RunAtOnce(std::function<void()> onIdle) : _onIdle{std::move(onIdle)} {}
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
 
-    void enqueue(std::function<void()> task) override { task(); }
-    void shutdown() override {}
-    void on_idle() override { _onIdle(); }
+/// The path of a request's target, without its query, with "%xx" turned into its byte.
+std::string PathOf(std::string_view target) {
+    target = target.substr(0, target.find('?'));
+    std::string path;
+    path.reserve(target.size());
+    for (std::size_t i = 0; i < target.size(); ++i) {
+        const int high = target[i] == '%' && i + 2 < target.size() ? HexDigit(target[i + 1]) : -1;
+        const int low = high >= 0 ? HexDigit(target[i + 2]) : -1;
+        if (low >= 0) {
+            path += static_cast<char>(high * 16 + low);
+            i += 2;
+        } else {
+            path += target[i];
+        }
+    }
+    return path;
+}
 
-private:
-    std::function<void()> _onIdle;
-};
+/// A gzip or deflate body, unpacked; nothing when it is damaged, and one byte past `most` when it unpacks to more.
+std::optional<std::string> Inflate(std::string_view packed, std::size_t most) {
+    z_stream stream{};
+    constexpr int kAnyHeader = 15 + 32;  // The largest window, and a gzip or zlib header, whichever it is.
+    if (inflateInit2(&stream, kAnyHeader) != Z_OK) return std::nullopt;
+    std::string body(most + 1, '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
+    stream.avail_in = static_cast<uInt>(packed.size());
+    stream.next_out = reinterpret_cast<Bytef*>(body.data());
+    stream.avail_out = static_cast<uInt>(body.size());
+    const int result = inflate(&stream, Z_FINISH);
+    const std::size_t size = body.size() - stream.avail_out;
+    inflateEnd(&stream);
+    if (result != Z_STREAM_END && !(result == Z_BUF_ERROR && stream.avail_out == 0)) return std::nullopt;
+    body.resize(size);
+    return body;
+}
+
+/// Whether the caller has closed its end, or its connection has failed: then nobody waits for the answer.
+bool CallerLeft(int socket) {
+    char byte = 0;
+    const ssize_t peeked = recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    return peeked == 0 || (peeked < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
+}
 
 /// One report for each limit the listener keeps, by the log it tells.
 class LimitReports {
 public:
-    enum Limit { Connections, Deadline, Headers, Limits };
+    enum Limit { Connections, Deadline, Headers, Busy, Limits };
 
     explicit LimitReports(HttpListener::Log log) : _log{std::move(log)} {}
 
@@ -109,469 +149,531 @@ private:
     std::array<LimitReport, Limits> _reports;
 };
 
-struct Connection {
-    explicit Connection(socket_t accepted) : socket{accepted} {}
-
-    void Touch() { lastHeard = Clock::now().time_since_epoch().count(); }
-    /// Whom to close first when there are too many: one that is not being answered, and then the one quiet longest.
-    bool QuieterThan(const Connection& other) const {
-        if (answering != other.answering) return !answering;
-        return lastHeard < other.lastHeard;
-    }
-
-    const socket_t socket;
-    const Clock::time_point opened = Clock::now();
-    std::atomic<Clock::rep> lastHeard = opened.time_since_epoch().count();
-    std::atomic<bool> answering = false;
-
-    // Guarded by the server's mutex.
-    bool closing = false;   ///< It has been told to stop.
-    bool finished = false;  ///< Its socket is closed.
+enum class Stage {
+    Reading,
+    Waiting,    ///< Read whole, and waiting for a turn to be answered.
+    Answering,  ///< Its answer is being worked out, so its socket stays open.
+    Writing,
+    Lingering,
+    Closed,
 };
 
-/// Runs each piece of work on a thread of its own at once, on one that is free if there is one. A thread that has
-/// been free for a while ends.
-class Threads {
-public:
-    ~Threads() { Stop(); }
+/// One caller's connection. It carries one request and its answer, and then closes.
+struct Connection {
+    Connection(tcp::socket accepted, const ListenerLimits& limits)
+        : socket{std::move(accepted)}, timer{socket.get_executor()} {
+        parser.header_limit(static_cast<std::uint32_t>(limits.max_head_bytes));
+        parser.body_limit(kMaxBodyBytes);
+        parser.eager(true);
+    }
 
-    void Run(std::function<void()> work) {
+    bool Answered() const { return stage == Stage::Waiting || stage == Stage::Answering; }
+
+    tcp::socket socket;
+    asio::steady_timer timer;
+    /// Each use of the timer has its own number, so that an old one that fires late does nothing.
+    std::uint64_t timing = 0;
+    const Clock::time_point opened = Clock::now();
+    Clock::time_point lastHeard = opened;
+    /// Moved on by the answering threads only from `Waiting` to `Answering`; otherwise on the loop's thread.
+    std::atomic<Stage> stage = Stage::Reading;
+
+    std::array<char, kReadChunkBytes> chunk{};
+    std::string unparsed;  ///< What has come and the parser has not yet taken.
+    bool headChecked = false;
+    std::size_t afterHead = 0;
+    http::request_parser<http::string_body> parser;
+
+    std::string out;
+    std::ifstream file;
+    std::uintmax_t fileLeft = 0;
+    std::size_t drained = 0;
+    std::list<std::shared_ptr<Connection>>::iterator place;
+};
+
+using ConnectionPtr = std::shared_ptr<Connection>;
+
+/// The requests read whole that wait for their answer. They are taken in turns by address, and within an address by
+/// caller, so that one who sends many waits for its own and nobody else's; each has a few places at most.
+class Waiting {
+public:
+    struct Job {
+        ConnectionPtr connection;
+        Request request;
+        std::string address;  ///< As the limits count it.
+        std::string caller;   ///< The access token, or nothing.
+    };
+
+    explicit Waiting(const ListenerLimits& limits) : _limits{limits} {}
+
+    /// False when there is no place for it, and nothing was kept.
+    bool Add(Job&& job) {
         const std::scoped_lock lock{_mutex};
-        JoinRetired();
-        _work.push_back(std::move(work));
-        if (_free < _work.size()) {
-            _threads.emplace_front();
-            _threads.front() = std::thread{[this, self = _threads.begin()] { Serve(self); }};
+        if (_stopping || _count >= _limits.waiting) return false;
+        auto place = std::ranges::find(_places, job.address, &Place::address);
+        if (place == _places.end()) place = _places.insert(_places.end(), Place{.address = job.address});
+        if (place->count >= _limits.waiting_from_an_address) return false;
+        // A request without a token, such as a sign-in, is a caller of its own: nothing tells two apart.
+        auto lane =
+            job.caller.empty() ? place->lanes.end() : std::ranges::find(place->lanes, job.caller, &Lane::caller);
+        if (lane == place->lanes.end()) lane = place->lanes.insert(place->lanes.end(), Lane{.caller = job.caller});
+        if (!job.caller.empty() && lane->jobs.size() >= _limits.waiting_from_a_caller) {
+            if (lane->jobs.empty()) place->lanes.erase(lane);
+            if (place->lanes.empty()) _places.erase(place);
+            return false;
+        }
+        lane->jobs.push_back(std::move(job));
+        ++place->count;
+        ++_count;
+        _added.notify_one();
+        return true;
+    }
+
+    /// The next job in turn, once there is one; nothing once stopped.
+    std::optional<Job> Take() {
+        std::unique_lock lock{_mutex};
+        _added.wait(lock, [&] { return _stopping || _count > 0; });
+        if (_stopping) return std::nullopt;
+        const auto place = _places.begin();
+        const auto lane = place->lanes.begin();
+        Job job = std::move(lane->jobs.front());
+        lane->jobs.pop_front();
+        --place->count;
+        --_count;
+        if (lane->jobs.empty()) {
+            place->lanes.erase(lane);
         } else {
-            _wake.notify_one();
+            place->lanes.splice(place->lanes.end(), place->lanes, lane);
+        }
+        if (place->lanes.empty()) {
+            _places.erase(place);
+        } else {
+            _places.splice(_places.end(), _places, place);
+        }
+        return job;
+    }
+
+    /// Forgets the job of a caller who has left.
+    void Remove(const Connection& connection) {
+        const std::scoped_lock lock{_mutex};
+        for (auto place = _places.begin(); place != _places.end(); ++place) {
+            for (auto lane = place->lanes.begin(); lane != place->lanes.end(); ++lane) {
+                const auto job = std::ranges::find(lane->jobs, &connection,
+                                                   [](const Job& waiting) { return waiting.connection.get(); });
+                if (job == lane->jobs.end()) continue;
+                lane->jobs.erase(job);
+                --place->count;
+                --_count;
+                if (lane->jobs.empty()) place->lanes.erase(lane);
+                if (place->lanes.empty()) _places.erase(place);
+                return;
+            }
         }
     }
 
-    /// Joins the threads that have ended for want of work.
-    void Tidy() {
-        const std::scoped_lock lock{_mutex};
-        JoinRetired();
-    }
-
-    /// Finishes the work under way and the work waiting.
+    /// Lets every `Take` return nothing, and takes no more.
     void Stop() {
         {
             const std::scoped_lock lock{_mutex};
             _stopping = true;
+            _places.clear();
+            _count = 0;
         }
-        _wake.notify_all();
-        for (std::thread& thread : _threads) {
-            if (thread.joinable()) thread.join();
-        }
-        _threads.clear();
-        _retired.clear();
+        _added.notify_all();
     }
 
 private:
-    using Place = std::list<std::thread>::iterator;
-
-    void Serve(Place self) {
-        std::unique_lock lock{_mutex};
-        for (;;) {
-            ++_free;
-            _wake.wait_for(lock, kFreeThreadLife, [&] { return _stopping || !_work.empty(); });
-            --_free;
-            if (_work.empty()) break;
-            const std::function<void()> work = std::move(_work.front());
-            _work.pop_front();
-            lock.unlock();
-            work();
-            lock.lock();
-        }
-        if (!_stopping) _retired.push_back(self);
-    }
-
-    /// Needs the mutex.
-    void JoinRetired() {
-        for (const Place place : _retired) {
-            place->join();
-            _threads.erase(place);
-        }
-        _retired.clear();
-    }
-
-    std::mutex _mutex;
-    std::condition_variable _wake;
-    std::deque<std::function<void()>> _work;
-    std::size_t _free = 0;
-    bool _stopping = false;
-    std::list<std::thread> _threads;
-    std::vector<Place> _retired;
-};
-
-/// A few answers are worked out at once, and the callers who wait for one get it in the order they came.
-class Turns {
-public:
-    explicit Turns(int count) : _free{count} {}
-
-    void Take() {
-        std::unique_lock lock{_mutex};
-        if (_free > 0 && _waiting.empty()) {
-            --_free;
-            return;
-        }
-        Waiter me;
-        _waiting.push_back(&me);
-        me.woken.wait(lock, [&] { return me.admitted; });
-    }
-
-    void Give() {
-        const std::scoped_lock lock{_mutex};
-        if (_waiting.empty()) {
-            ++_free;
-            return;
-        }
-        Waiter& next = *_waiting.front();
-        _waiting.pop_front();
-        next.admitted = true;
-        next.woken.notify_one();
-    }
-
-private:
-    struct Waiter {
-        std::condition_variable woken;
-        bool admitted = false;
+    struct Lane {
+        std::string caller;
+        std::deque<Job> jobs;
+    };
+    struct Place {
+        std::string address;
+        std::list<Lane> lanes;
+        std::size_t count = 0;
     };
 
-    std::mutex _mutex;
-    int _free;
-    std::deque<Waiter*> _waiting;
-};
-
-/// The connection whose request is being answered on this thread: the library hands its handlers no more than the
-/// request.
-thread_local Connection* tConnection = nullptr;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
-
-/// One request's bytes, all by one deadline: first the head, which is read and checked here before the library
-/// sees it, and then the body. The answer is written as fast as the caller takes it.
-class Exchange final : public httplib::Stream {
-public:
-    enum class Head { Complete, TooLarge, Cut };
-
-    Exchange(Connection& connection, const ListenerLimits& limits)
-        : _connection{connection}, _limits{limits}, _deadline{connection.opened + limits.request_deadline} {}
-
-    Head ReadHead() {
-        std::size_t lineStart = 0;
-        std::size_t lines = 0;
-        for (std::size_t scanned = 0;;) {
-            for (; scanned < _buffer.size(); ++scanned) {
-                if (_buffer[scanned] != '\n') continue;
-                const std::size_t length = scanned - lineStart;
-                if (length > _limits.max_header_line) return Head::TooLarge;
-                if (length == 0 || (length == 1 && _buffer[lineStart] == '\r')) return Head::Complete;
-                if (++lines > _limits.max_header_count + 1) return Head::TooLarge;  // The request line is one too.
-                lineStart = scanned + 1;
-            }
-            if (_buffer.size() - lineStart > _limits.max_header_line || _buffer.size() >= _limits.max_head_bytes) {
-                return Head::TooLarge;
-            }
-            if (!Receive(_limits.max_head_bytes - _buffer.size())) return Head::Cut;
-        }
-    }
-
-    /// Whether the request was cut off at its deadline.
-    bool Late() const { return _late; }
-
-    bool is_readable() const override {
-        return _position < _buffer.size() || WaitFor(_connection.socket, POLLIN, _deadline);
-    }
-
-    bool is_writable() const override { return WaitFor(_connection.socket, POLLOUT, Clock::now() + kWriteSilence); }
-
-    ssize_t read(char* bytes, std::size_t size) override {
-        if (_position == _buffer.size()) {
-            _buffer.clear();
-            _position = 0;
-            if (_afterHead >= kMaxBytesAfterHead || !Receive(kMaxBytesAfterHead - _afterHead)) return -1;
-            _afterHead += _buffer.size();
-        }
-        const std::size_t count = std::min(size, _buffer.size() - _position);
-        std::memcpy(bytes, _buffer.data() + _position, count);
-        _position += count;
-        return static_cast<ssize_t>(count);
-    }
-
-    ssize_t write(const char* bytes, std::size_t size) override {
-        std::size_t sent = 0;
-        while (sent < size) {
-            if (!is_writable()) return -1;
-            const ssize_t count = send(_connection.socket, bytes + sent, size - sent, MSG_DONTWAIT | MSG_NOSIGNAL);
-            if (count < 0 && Retry()) continue;
-            if (count <= 0) return -1;
-            sent += static_cast<std::size_t>(count);
-            _connection.Touch();
-        }
-        return static_cast<ssize_t>(sent);
-    }
-
-    void get_remote_ip_and_port(std::string& ip, int& port) const override {
-        sockaddr_storage address{};
-        socklen_t length = sizeof address;
-        if (getpeername(_connection.socket, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
-            Describe(address, ip, port);
-        }
-    }
-
-    void get_local_ip_and_port(std::string& ip, int& port) const override {
-        sockaddr_storage address{};
-        socklen_t length = sizeof address;
-        if (getsockname(_connection.socket, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
-            Describe(address, ip, port);
-        }
-    }
-
-    socket_t socket() const override { return _connection.socket; }
-
-private:
-    /// Appends up to `most` bytes to the buffer, once some have come before the deadline.
-    bool Receive(std::size_t most) {
-        std::array<char, 4096> chunk;  // NOLINT(cppcoreguidelines-pro-type-member-init): filled by recv
-        for (;;) {
-            if (!WaitFor(_connection.socket, POLLIN, _deadline)) {
-                _late = Clock::now() >= _deadline;
-                return false;
-            }
-            const ssize_t count = recv(_connection.socket, chunk.data(), std::min(chunk.size(), most), MSG_DONTWAIT);
-            if (count < 0 && Retry()) continue;
-            if (count <= 0) return false;
-            _buffer.append(chunk.data(), static_cast<std::size_t>(count));
-            _connection.Touch();
-            return true;
-        }
-    }
-
-    Connection& _connection;
     const ListenerLimits& _limits;
-    const Clock::time_point _deadline;
-    std::string _buffer;
-    std::size_t _position = 0;
-    std::size_t _afterHead = 0;
-    bool _late = false;
+    std::mutex _mutex;
+    std::condition_variable _added;
+    std::list<Place> _places;  ///< The next to be answered first.
+    std::size_t _count = 0;
+    bool _stopping = false;
 };
+
+/// How many connections the process has descriptors for, with `wanted` at most.
+std::size_t ConnectionsWithin(std::size_t wanted) {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return wanted;
+    const rlim_t room =
+        limit.rlim_cur > 2 * kSpareDescriptors ? limit.rlim_cur - kSpareDescriptors : limit.rlim_cur / 2;
+    return std::max<std::size_t>(1, std::min<std::size_t>(wanted, room / kDescriptorsPerConnection));
+}
 
 }  // namespace
 
-/// The library's parsing and answering, with reading and writing of its own: each connection on a thread of its own,
-/// one request to each, by a deadline, with a limit on the head, and with the quietest closed when too many are open.
-class HttpListener::Server : httplib::Server {
+/// One thread reads and writes every connection, one request to each, by a deadline and with a limit on the head;
+/// a few others work out the answers, taking the requests in fair turns; and the quietest connection is closed when
+/// too many are open.
+class HttpListener::Server {
 public:
     Server(const std::string& host, int port, HttpListener::Handler handler, HttpListener::Log log,
            const ListenerLimits& limits)
-        : _handler{std::move(handler)}, _limits{limits}, _reports{std::move(log)} {
-        // Threads that ended are joined when the next caller comes, or else within a second.
-        new_task_queue = [this] { return std::make_unique<RunAtOnce>([this] { _threads.Tidy(); }).release(); };
-        set_idle_interval(1);
-        set_tcp_nodelay(true);
-        set_socket_options(AllowRestartOnSamePort);
-        set_payload_max_length(kMaxBodyBytes);
-        Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-            Answer(request, Method::Get, {}, response);
-        });
-        Post(".*", [this](const httplib::Request& request, httplib::Response& response,
-                          const httplib::ContentReader& reader) { AnswerPost(request, reader, response); });
-
-        const int bound = port == 0 ? bind_to_any_port(host) : bind_to_port(host, port) ? port : -1;
-        if (bound < 0) {
-            throw std::runtime_error{fmt::format(
-                "Cannot listen on {} port {}: it is taken, or not an address of this machine.", host, port)};
-        }
-        ::listen(svr_sock_, SOMAXCONN);  // The library queues only five callers.
-        _address =
-            host.find(':') == host.npos ? fmt::format("{}:{}", host, bound) : fmt::format("[{}]:{}", host, bound);
-
-        _thread = std::thread{[this] {
-            listen_after_bind();
-            _ended = true;
-        }};
-        while (!is_running() && !_ended) std::this_thread::yield();  // A stop before this point would be missed.
+        : _handler{std::move(handler)},
+          _limits{limits},
+          _maxConnections{ConnectionsWithin(limits.max_connections)},
+          _reports{std::move(log)} {
+        Listen(host, port);
+        for (int i = 0; i < limits.answering; ++i) _answering.emplace_back([this] { Answer(); });
+        _loop = std::thread{[this] { _io.run(); }};
     }
 
-    ~Server() override {
-        stop();
-        _thread.join();  // No connection comes after this.
-        std::list<std::unique_ptr<Connection>> connections;
-        {
-            const std::scoped_lock lock{_mutex};
-            for (const auto& connection : _connections) {
-                if (!connection->finished) shutdown(connection->socket, SHUT_RD);
-            }
-            connections.swap(_connections);
-        }
-        _threads.Stop();
+    ~Server() {
+        asio::post(_io, [this] { Stop(); });
+        _waiting.Stop();
+        for (std::thread& thread : _answering) thread.join();
+        // What the answering threads handed over is written before the loop ends.
+        asio::post(_io, [this] { _running.reset(); });
+        _loop.join();
     }
 
     const std::string& Address() const { return _address; }
 
 private:
-    /// On the accepting thread.
-    bool process_and_close_socket(socket_t socket) override {
-        const std::scoped_lock lock{_mutex};
-        std::erase_if(_connections, [](const auto& connection) { return connection->finished; });
-        MakeRoom();
-        Connection& connection = *_connections.emplace_back(std::make_unique<Connection>(socket));
+    void Listen(const std::string& host, int port) {
         try {
-            _threads.Run([this, &connection] { Serve(connection); });
-        } catch (const std::system_error&) {
-            close(socket);
-            _connections.pop_back();
-            return false;
+            tcp::resolver resolver{_io};
+            const auto endpoint =
+                resolver.resolve(host, std::to_string(port), tcp::resolver::passive | tcp::resolver::numeric_service)
+                    ->endpoint();
+            _acceptor.open(endpoint.protocol());
+            _acceptor.set_option(tcp::acceptor::reuse_address(true));
+            _acceptor.bind(endpoint);
+            _acceptor.listen(SOMAXCONN);
+        } catch (const boost::system::system_error&) {
+            throw std::runtime_error{fmt::format(
+                "Cannot listen on {} port {}: it is taken, or not an address of this machine.", host, port)};
         }
-        return true;
+        const int bound = _acceptor.local_endpoint().port();
+        _address =
+            host.find(':') == host.npos ? fmt::format("{}:{}", host, bound) : fmt::format("[{}]:{}", host, bound);
+        Accept();
     }
 
-    /// Closes the quietest connection when no more may be open. Needs the mutex.
-    void MakeRoom() {
-        std::size_t open = 0;
-        Connection* quietest = nullptr;
-        for (const auto& connection : _connections) {
-            if (connection->finished || connection->closing) continue;
-            ++open;
-            if (!quietest || connection->QuieterThan(*quietest)) quietest = connection.get();
+    // Everything from here to `Answer` runs on the loop's thread.
+
+    void Accept() {
+        if (_connections.size() >= _maxConnections && !Quietest()) {
+            _acceptPaused = true;  // Until a connection closes.
+            return;
         }
-        if (open < _limits.max_connections || !quietest) return;
-        quietest->closing = true;
-        shutdown(quietest->socket, SHUT_RDWR);
+        _acceptor.async_accept([this](const error_code& error, tcp::socket socket) {
+            if (error == asio::error::operation_aborted || !_acceptor.is_open()) return;
+            if (error) {
+                // Out of descriptors or memory: the callers wait in the backlog meanwhile.
+                _acceptPause.expires_after(kAcceptPause);
+                _acceptPause.async_wait([this](const error_code& cancelled) {
+                    if (!cancelled) Accept();
+                });
+                return;
+            }
+            MakeRoom();
+            error_code ignored;
+            socket.set_option(tcp::no_delay(true), ignored);
+            auto connection = std::make_shared<Connection>(std::move(socket), _limits);
+            connection->place = _connections.insert(_connections.end(), connection);
+            Time(connection, connection->opened + _limits.request_deadline, [this](const ConnectionPtr& late) {
+                if (late->stage != Stage::Reading) return;
+                _reports.Reached(LimitReports::Deadline,
+                                 fmt::format("A caller took more than {} ms to send its request, so it was cut off",
+                                             _limits.request_deadline.count()));
+                Close(late);
+            });
+            Read(connection);
+            Accept();
+        });
+    }
+
+    /// The connection to close for a new one: the one quiet longest of those whose request is not waiting.
+    ConnectionPtr Quietest() const {
+        ConnectionPtr quietest;
+        for (const ConnectionPtr& connection : _connections) {
+            if (connection->Answered()) continue;
+            if (!quietest || connection->lastHeard < quietest->lastHeard) quietest = connection;
+        }
+        return quietest;
+    }
+
+    /// Closes the quietest connection when no more may be open.
+    void MakeRoom() {
+        if (_connections.size() < _maxConnections) return;
+        const ConnectionPtr quietest = Quietest();
+        if (!quietest) return;
+        const std::size_t open = _connections.size();
+        Close(quietest);
         _reports.Reached(
             LimitReports::Connections,
             fmt::format("{} connections were open, the most there may be, so the quietest was closed", open));
     }
 
-    void Serve(Connection& connection) {
-        tConnection = &connection;
-        Exchange exchange{connection, _limits};
-        switch (exchange.ReadHead()) {
-            case Exchange::Head::Complete: {
-                bool closed = false;
-                process_request(exchange, true, closed, AskForPlainAnswer);
-                break;
-            }
-            case Exchange::Head::TooLarge: RefuseHead(exchange); break;
-            case Exchange::Head::Cut: break;
-        }
-        if (exchange.Late()) {
-            _reports.Reached(LimitReports::Deadline,
-                             fmt::format("A caller took more than {} ms to send its request, so it was cut off",
-                                         _limits.request_deadline.count()));
-        }
-        const std::scoped_lock lock{_mutex};
-        close(connection.socket);
-        connection.finished = true;
-    }
-
-    void RefuseHead(Exchange& exchange) {
-        _reports.Reached(LimitReports::Headers, "A request's headers passed their limits, so it was answered 431");
-        const std::string answer = fmt::format(
-            "HTTP/1.1 431 Request Header Fields Too Large\r\nContent-Type: application/json; charset=utf-8\r\n"
-            "Content-Length: {}\r\nConnection: close\r\n\r\n{}",
-            kHeadTooLarge.size(), kHeadTooLarge);
-        if (exchange.write(answer.data(), answer.size()) < 0) return;
-        shutdown(exchange.socket(), SHUT_WR);
-        const auto until = Clock::now() + kLinger;
-        std::array<char, 4096> sink;  // NOLINT(cppcoreguidelines-pro-type-member-init): filled by recv
-        for (std::size_t drained = 0; drained < kMaxLingerBytes && WaitFor(exchange.socket(), POLLIN, until);) {
-            const ssize_t count = recv(exchange.socket(), sink.data(), sink.size(), MSG_DONTWAIT);
-            if (count < 0 && Retry()) continue;
-            if (count <= 0) break;
-            drained += static_cast<std::size_t>(count);
-        }
-    }
-
-    /// The library compresses at its slowest setting, which takes far longer than sending the answer as it is.
-    static void AskForPlainAnswer(httplib::Request& request) {
-        request.headers.erase("Accept-Encoding");
-        request.ranges.clear();
-    }
-
-    void AnswerPost(const httplib::Request& request, const httplib::ContentReader& reader,
-                    httplib::Response& response) {
-        // The library's own limit sees neither chunked nor compressed bodies.
-        std::string body;
-        const bool complete = !request.is_multipart_form_data() && reader([&](const char* data, std::size_t size) {
-            body.append(data, size);
-            return body.size() <= kMaxBodyBytes;
-        });
-        if (complete || body.size() > kMaxBodyBytes) {
-            Answer(request, Method::Post, std::move(body), response);
-        } else {
-            response.status = std::max(response.status, static_cast<int>(HttpStatus::BadRequest));
-        }
-    }
-
-    void Answer(const httplib::Request& request, Method method, std::string body, httplib::Response& response) {
-        const std::string host = request.get_header_value("Host");
-        const Turn turn{_answering};
-        Response answer = _handler({.method = method,
-                                    .path = request.path,
-                                    .host = host.empty() ? _address : host,
-                                    .authorization = request.get_header_value("Authorization"),
-                                    .body = std::move(body),
-                                    .peer = request.remote_addr});
-        response.status = static_cast<int>(answer.status);
-        if (answer.file.empty()) {
-            response.body = std::move(answer.body);
-            response.set_header("Content-Type", answer.content_type);
-        } else {
-            SendFile(answer.file, answer.content_type, response);
-        }
-    }
-
-    static void SendFile(const std::string& path, const std::string& contentType, httplib::Response& response) {
-        struct Reading {
-            std::ifstream file;
-            std::array<char, kFileChunkBytes> chunk;
-        };
-        auto reading = std::make_shared<Reading>();
-        reading->file.open(path, std::ios::binary);
-        std::error_code error;
-        const std::uintmax_t size = std::filesystem::file_size(path, error);
-        if (!reading->file || error) {
-            response.status = static_cast<int>(HttpStatus::NotFound);
-            response.set_content(std::string{kNoSuchFile}, "application/json; charset=utf-8");
-            return;
-        }
-        response.set_content_provider(
-            size, contentType, [reading](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-                Reading& at = *reading;
-                at.file.seekg(static_cast<std::streamoff>(offset));
-                at.file.read(at.chunk.data(), static_cast<std::streamsize>(std::min(length, at.chunk.size())));
-                const std::streamsize count = at.file.gcount();
-                return count > 0 && sink.write(at.chunk.data(), static_cast<std::size_t>(count));
+    /// Calls `then` at `when`, unless the connection's timer is used again or it closes first.
+    template <typename Then>
+    void Time(const ConnectionPtr& connection, Clock::time_point when, Then then) {
+        connection->timer.expires_at(when);
+        connection->timer.async_wait(
+            [connection, then, timing = ++connection->timing](const error_code& error) mutable {
+                if (!error && connection->timing == timing && connection->stage != Stage::Closed) then(connection);
             });
     }
 
-    /// One of the answers that may be worked out at once, for the connection on this thread.
-    struct Turn {
-        explicit Turn(Turns& answering) : answering{answering} {
-            tConnection->answering = true;
-            answering.Take();
+    void Read(const ConnectionPtr& connection) {
+        connection->socket.async_read_some(asio::buffer(connection->chunk),
+                                           [this, connection](const error_code& error, std::size_t count) {
+                                               if (connection->stage != Stage::Reading) return;
+                                               if (error) return Close(connection);  // Cut off before it was whole.
+                                               connection->lastHeard = Clock::now();
+                                               Received(connection, count);
+                                           });
+    }
+
+    void Received(const ConnectionPtr& connection, std::size_t count) {
+        Connection& at = *connection;
+        at.unparsed.append(at.chunk.data(), count);
+        if (!at.headChecked) {
+            switch (ScanHead(at.unparsed, _limits)) {
+                case Head::Incomplete: return Read(connection);
+                case Head::TooLarge:
+                    _reports.Reached(LimitReports::Headers,
+                                     "A request's headers passed their limits, so it was answered 431");
+                    return Send(connection, 431, Refusal("The request's headers are too large"));
+                case Head::Complete: at.headChecked = true; break;
+            }
+        } else if ((at.afterHead += count) > kMaxBytesAfterHead) {
+            return Send(connection, 413, Refusal("The body is too large"));
         }
-        ~Turn() {
-            answering.Give();
-            tConnection->Touch();
-            tConnection->answering = false;
+
+        error_code error;
+        for (;;) {
+            const std::size_t taken = at.parser.put(asio::buffer(at.unparsed), error);
+            at.unparsed.erase(0, taken);
+            if (error || at.parser.is_done() || taken == 0) break;
         }
-        Turn(const Turn&) = delete;
-        Turn& operator=(const Turn&) = delete;
-        Turns& answering;
-    };
+        if (error == http::error::body_limit) return Send(connection, 413, Refusal("The body is too large"));
+        if (error && error != http::error::need_more) return Send(connection, 400, Refusal("The request is malformed"));
+        if (at.parser.is_done()) return Complete(connection);
+        if (at.parser.is_header_done() && at.afterHead == 0 && at.parser.get()[http::field::expect] == "100-continue") {
+            // A few bytes, which a new connection's buffer always has room for.
+            constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+            send(at.socket.native_handle(), kContinue.data(), kContinue.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+        }
+        Read(connection);
+    }
+
+    /// The request has come whole.
+    void Complete(const ConnectionPtr& connection) {
+        auto& message = connection->parser.get();
+        const http::verb verb = message.method();
+        if (verb != http::verb::get && verb != http::verb::post) {
+            return Send(connection, 405, Refusal("Wrong method"));
+        }
+        const std::string_view encoding = View(message[http::field::content_encoding]);
+        if (!encoding.empty() && encoding != "identity") {
+            if (encoding != "gzip" && encoding != "deflate") {
+                return Send(connection, 400, Refusal("The body's encoding is not known"));
+            }
+            auto body = Inflate(message.body(), kMaxBodyBytes);
+            if (!body) return Send(connection, 400, Refusal("The body cannot be unpacked"));
+            if (body->size() > kMaxBodyBytes) return Send(connection, 413, Refusal("The body is too large"));
+            message.body() = std::move(*body);
+        }
+        if (CallerLeft(connection->socket.native_handle())) return Close(connection);
+
+        error_code error;
+        auto peer = connection->socket.remote_endpoint(error).address();
+        if (peer.is_v6() && peer.to_v6().is_v4_mapped())
+            peer = asio::ip::make_address_v4(asio::ip::v4_mapped, peer.to_v6());
+        const std::string host{View(message[http::field::host])};
+        Waiting::Job job{.connection = connection,
+                         .request = {.method = verb == http::verb::get ? Method::Get : Method::Post,
+                                     .path = PathOf(View(message.target())),
+                                     .host = host.empty() ? _address : host,
+                                     .authorization = std::string{View(message[http::field::authorization])},
+                                     .body = std::move(message.body()),
+                                     .peer = error ? std::string{} : peer.to_string()}};
+        job.address = NetworkOf(job.request.peer);
+        job.caller = job.request.authorization;
+        connection->stage = Stage::Waiting;
+        connection->timing++;  // The deadline is met.
+        if (!_waiting.Add(std::move(job))) {
+            connection->stage = Stage::Reading;
+            _reports.Reached(LimitReports::Busy,
+                             "Too many requests were waiting, from all callers or from one, so one was answered 503");
+            return Send(connection, 503, Refusal("The server is busy; try again in a moment"));
+        }
+        WatchForLeaving(connection);
+    }
+
+    /// Forgets the request of a caller who leaves before its turn comes.
+    void WatchForLeaving(const ConnectionPtr& connection) {
+        connection->socket.async_wait(tcp::socket::wait_read, [this, connection](const error_code& error) {
+            if (error || !CallerLeft(connection->socket.native_handle())) return;
+            Stage waiting = Stage::Waiting;
+            if (!connection->stage.compare_exchange_strong(waiting, Stage::Closed)) return;
+            _waiting.Remove(*connection);
+            Close(connection);
+        });
+    }
+
+    /// Writes an answer that the answering threads worked out.
+    void Answered(const ConnectionPtr& connection, Response&& answer) {
+        if (connection->stage != Stage::Answering) return;
+        error_code ignored;
+        connection->socket.cancel(ignored);  // Nobody watches for leaving any more.
+        connection->stage = Stage::Reading;  // So that `Send` may take it.
+        if (answer.file.empty()) {
+            return Send(connection, static_cast<int>(answer.status), std::move(answer.body), answer.content_type);
+        }
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(answer.file, error);
+        connection->file.open(answer.file, std::ios::binary);
+        if (error || !connection->file) {
+            connection->file = {};
+            return Send(connection, 404, Refusal("No such pack"));
+        }
+        connection->fileLeft = size;
+        Send(connection, static_cast<int>(answer.status), {}, answer.content_type, size);
+    }
+
+    /// Writes the answer's head and `body`, and then the file's `fileBytes` bytes when there is a file.
+    void Send(const ConnectionPtr& connection, int status, std::string body, std::string_view contentType = kJson,
+              std::optional<std::uintmax_t> fileBytes = std::nullopt) {
+        Connection& at = *connection;
+        at.stage = Stage::Writing;
+        const auto reason = http::obsolete_reason(http::int_to_status(static_cast<unsigned>(status)));
+        at.out = fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\n{}Connection: close\r\n\r\n",
+                             status, View(reason), contentType, fileBytes.value_or(body.size()),
+                             status == 503 ? fmt::format("Retry-After: {}\r\n", kRetryAfterSeconds) : "");
+        at.out += body;
+        WriteOut(connection);
+    }
+
+    void WriteOut(const ConnectionPtr& connection) {
+        Time(connection, Clock::now() + kWriteSilence, [this](const ConnectionPtr& silent) { Close(silent); });
+        asio::async_write(
+            connection->socket, asio::buffer(connection->out),
+            [this, connection](const error_code& error, std::size_t) {
+                if (connection->stage != Stage::Writing) return;
+                if (error) return Close(connection);
+                connection->lastHeard = Clock::now();
+                if (connection->fileLeft == 0 || (_stopping && connection->file.is_open())) {
+                    return Linger(connection);
+                }
+                Connection& at = *connection;
+                at.out.resize(static_cast<std::size_t>(std::min<std::uintmax_t>(at.fileLeft, kFileChunkBytes)));
+                at.file.read(at.out.data(), static_cast<std::streamsize>(at.out.size()));
+                if (at.file.gcount() <= 0) return Close(connection);  // It shrank meanwhile.
+                at.out.resize(static_cast<std::size_t>(at.file.gcount()));
+                at.fileLeft -= at.out.size();
+                WriteOut(connection);
+            });
+    }
+
+    /// Reads away what the caller sent meanwhile, for a moment, and then closes.
+    void Linger(const ConnectionPtr& connection) {
+        if (_stopping) return Close(connection);
+        connection->stage = Stage::Lingering;
+        error_code ignored;
+        connection->socket.shutdown(tcp::socket::shutdown_send, ignored);
+        Time(connection, Clock::now() + kLinger, [this](const ConnectionPtr& done) { Close(done); });
+        Drain(connection);
+    }
+
+    void Drain(const ConnectionPtr& connection) {
+        connection->socket.async_read_some(asio::buffer(connection->chunk),
+                                           [this, connection](const error_code& error, std::size_t count) {
+                                               if (connection->stage != Stage::Lingering) return;
+                                               connection->drained += count;
+                                               if (error || connection->drained >= kMaxLingerBytes) {
+                                                   return Close(connection);
+                                               }
+                                               Drain(connection);
+                                           });
+    }
+
+    /// Never while the connection is being answered.
+    void Close(const ConnectionPtr& connection) {
+        if (connection->place == _connections.end()) return;
+        connection->stage = Stage::Closed;
+        error_code ignored;
+        connection->timer.cancel();
+        connection->socket.close(ignored);
+        _connections.erase(connection->place);
+        connection->place = _connections.end();
+        if (_acceptPaused && !_stopping) {
+            _acceptPaused = false;
+            Accept();
+        }
+    }
+
+    /// Takes no more callers, closes every connection but those whose answer is under way, and lets the loop end
+    /// once those are written.
+    void Stop() {
+        _stopping = true;
+        error_code ignored;
+        _acceptor.close(ignored);
+        _acceptPause.cancel();
+        for (auto it = _connections.begin(); it != _connections.end();) {
+            const ConnectionPtr connection = *it++;
+            Stage waiting = Stage::Waiting;
+            connection->stage.compare_exchange_strong(waiting, Stage::Closed);
+            const Stage stage = connection->stage;
+            if (stage == Stage::Answering || (stage == Stage::Writing && !connection->file.is_open())) continue;
+            Close(connection);
+        }
+    }
+
+    /// On each answering thread.
+    void Answer() {
+        while (auto job = _waiting.Take()) {
+            const ConnectionPtr& connection = job->connection;
+            Stage waiting = Stage::Waiting;
+            if (!connection->stage.compare_exchange_strong(waiting, Stage::Answering)) continue;  // Closed meanwhile.
+            if (CallerLeft(connection->socket.native_handle())) {
+                asio::post(_io, [this, connection] {
+                    connection->stage = Stage::Reading;
+                    Close(connection);
+                });
+                continue;
+            }
+            Response answer;
+            try {
+                answer = _handler(job->request);
+            } catch (const std::exception&) {
+                answer = {.body = Refusal("The server failed"), .status = HttpStatus::InternalError};
+            }
+            asio::post(_io, [this, connection, answer = std::move(answer)]() mutable {
+                Answered(connection, std::move(answer));
+            });
+        }
+    }
 
     HttpListener::Handler _handler;
     const ListenerLimits _limits;
+    const std::size_t _maxConnections;
     LimitReports _reports;
-    Turns _answering{kAnswering};
     std::string _address;
-    std::atomic<bool> _ended = false;
-    std::thread _thread;
 
-    std::mutex _mutex;  ///< Guards what follows, and the closing of each connection's socket.
-    std::list<std::unique_ptr<Connection>> _connections;
-    Threads _threads;  ///< Last, so that its threads end before what they use.
+    asio::io_context _io{1};
+    asio::executor_work_guard<asio::io_context::executor_type> _running = asio::make_work_guard(_io);
+    tcp::acceptor _acceptor{_io};
+    asio::steady_timer _acceptPause{_io};
+    std::list<ConnectionPtr> _connections;  ///< On the loop's thread.
+    bool _stopping = false;                 ///< On the loop's thread.
+    bool _acceptPaused = false;             ///< On the loop's thread.
+
+    Waiting _waiting{_limits};
+    std::vector<std::thread> _answering;
+    std::thread _loop;
 };
 
 HttpListener::HttpListener(const std::string& host, int port, Handler handler, Log log, ListenerLimits limits)

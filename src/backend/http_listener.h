@@ -12,7 +12,9 @@ namespace keeneye::backend {
 
 /// What one caller may take of the listener, so that slow, silent or flooding callers hold back nobody else.
 struct ListenerLimits {
-    /// Past this, a new caller closes the connection that has been quiet longest.
+    /// Past this, a new caller closes the connection that has been quiet longest, of those whose request is not
+    /// waiting for its answer; when every one is, new callers wait in the backlog. Fewer when the process has
+    /// descriptors for fewer.
     std::size_t max_connections = 512;
     /// From connecting to the last byte of the body.
     std::chrono::milliseconds request_deadline{5000};
@@ -20,9 +22,19 @@ struct ListenerLimits {
     std::size_t max_header_line = 8 * 1024;
     std::size_t max_header_count = 100;
     std::size_t max_head_bytes = 16 * 1024;
+    /// How many answers are worked out at once, on threads of their own. Reading and writing are done beside them,
+    /// on one thread for every connection.
+    int answering = 16;
+    /// Requests read whole that may wait for their turn, from everyone, from one address, and with one access
+    /// token. Past them the answer is 503 at once, with Retry-After.
+    std::size_t waiting = 384;
+    std::size_t waiting_from_an_address = 256;
+    std::size_t waiting_from_a_caller = 4;
 };
 
-/// Accepts HTTP requests on a port and hands them to a function on its own threads, for as long as it lives.
+/// Accepts HTTP requests on a port and hands them to a function on its own threads, for as long as it lives. Callers
+/// take turns by address, and within an address by access token, so that one who asks much waits only for itself.
+/// A request whose caller has left before its turn is not handed on.
 class HttpListener {
 public:
     using Handler = std::function<Response(const Request&)>;

@@ -79,12 +79,14 @@ bool IsPublicUrl(std::string_view url) {
     if (scheme != "http" && scheme != "https") return false;
     const std::string_view rest = url.substr(schemeEnd + 3);
     const std::size_t pathStart = std::min(rest.find('/'), rest.size());
-    const std::string_view authority = rest.substr(0, pathStart);
+    return IsAuthority(rest.substr(0, pathStart)) && IsPath(rest.substr(pathStart));
+}
+
+bool IsAuthority(std::string_view authority) {
     const std::size_t portStart = authority.rfind(':');
     const bool hasPort = portStart != authority.npos && authority.find(']', portStart) == authority.npos;
     const std::string_view host = hasPort ? authority.substr(0, portStart) : authority;
-    return (IsHostName(host) || IsBracketedAddress(host)) && (!hasPort || IsPort(authority.substr(portStart + 1))) &&
-           IsPath(rest.substr(pathStart));
+    return (IsHostName(host) || IsBracketedAddress(host)) && (!hasPort || IsPort(authority.substr(portStart + 1)));
 }
 
 class LocalServer::Impl {

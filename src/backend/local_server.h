@@ -46,6 +46,8 @@ struct ServerOptions {
 bool IsPublicUrl(std::string_view url);
 /// "HTTPS://Host/" as "https://Host/".
 std::string WithSchemeInSmallLetters(std::string url);
+/// Whether the text is a host, and perhaps a port: "keeneye.example.org", "127.0.0.1:40123" or "[::1]:8443".
+bool IsAuthority(std::string_view authority);
 
 /// The game, configuration and content server. It answers on its own threads for as long as it lives.
 class LocalServer {

@@ -1,6 +1,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <latch>
 #include <mutex>
@@ -16,6 +17,7 @@
 
 #include "backend/http_listener.h"
 #include "backend/server_fixture.h"
+#include "backend/storage/database.h"
 
 namespace keeneye::backend {
 namespace {
@@ -57,14 +59,20 @@ public:
 
     /// The HTTP status of what the server says before it closes, within a few seconds; 0 for nothing.
     int Status() const {
+        const std::string answer = Answer(12);
+        return answer.size() >= 12 ? std::stoi(answer.substr(9, 3)) : 0;
+    }
+
+    /// What the server says, up to `most` bytes or until it closes, within a few seconds.
+    std::string Answer(std::size_t most = 1 << 20) const {
         std::string answer;
         std::array<char, 4096> chunk{};
-        while (answer.size() < 12 && Ended(5s)) {
+        while (answer.size() < most && Ended(5s)) {
             const ssize_t got = recv(_socket, chunk.data(), chunk.size(), 0);
             if (got <= 0) break;
             answer.append(chunk.data(), static_cast<std::size_t>(got));
         }
-        return answer.size() >= 12 ? std::stoi(answer.substr(9, 3)) : 0;
+        return answer;
     }
 
 private:
@@ -89,12 +97,25 @@ std::size_t ResidentBytes() {
     return 0;
 }
 
+/// How many threads this process runs.
+std::size_t Threads() {
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator{"/proc/self/task"}, {}));
+}
+
+std::string Get(std::string_view path, std::string_view token = "") {
+    return fmt::format("GET {} HTTP/1.1\r\nHost: here\r\nAuthorization: {}\r\n\r\n", path, token);
+}
+
 /// A listener of its own, with tight limits, whose answers wait while `held` is set.
 class SmallListener {
 public:
     explicit SmallListener(ListenerLimits limits)
         : listener{"127.0.0.1", 0,
                    [this](const Request& request) {
+                       {
+                           const std::scoped_lock lock{mutex};
+                           seen.push_back(request.authorization + request.path);
+                       }
                        if (request.path == "/held") {
                            started.count_down();
                            while (held) std::this_thread::sleep_for(1ms);
@@ -112,10 +133,17 @@ public:
         return log;
     }
 
+    /// Each request that was answered, as its access token and its path.
+    std::vector<std::string> Seen() {
+        const std::scoped_lock lock{mutex};
+        return seen;
+    }
+
     std::atomic<bool> held = true;
     std::latch started{1};
     std::mutex mutex;
     std::vector<std::string> log;
+    std::vector<std::string> seen;
     HttpListener listener;
 };
 
@@ -198,6 +226,143 @@ TEST_F(Listener, UnreadDownloadsHoldNoMemory) {
     EXPECT_EQ(Impatient(game.url), 200);
     readers.clear();
     EXPECT_EQ(game.Get("/packs/android-1.0.0/big").body, pack);
+}
+
+TEST_F(Listener, RefusalsSayWhyInJson) {
+    const struct {
+        std::string request;
+        int status;
+        const char* reason;
+    } cases[] = {
+        {"POST /api/get_tree_gold/ HTTP/1.1\r\nHost: here\r\nContent-Length: 70000\r\n\r\n{}", 413,
+         "The body is too large"},
+        {"GET /api/version/ HTTP/1.1\r\nHost: a b\r\n\r\n", 400, "The Host header is malformed"},
+        {"GET /api/version/ HTTP/1.1\r\nHost: a/b:80\r\n\r\n", 400, "The Host header is malformed"},
+        {"GET /api/version/ HTTP/1.1\r\nHost: [::1]:40123\r\n\r\n", 200, nullptr},
+        {"GET /api/version/ HTTP/1.1\r\n\r\n", 200, nullptr},
+    };
+    for (const auto& [request, status, reason] : cases) {
+        const Line line{game.url};
+        line.Send(request);
+        const std::string answer = line.Answer();
+        ASSERT_GE(answer.size(), 12) << request;
+        EXPECT_EQ(std::stoi(answer.substr(9, 3)), status) << request;
+        const json body = json::parse(answer.substr(answer.find("\r\n\r\n") + 4));
+        if (reason) EXPECT_EQ(body, json({{"status", 1}, {"error_message", reason}})) << request;
+    }
+}
+
+TEST_F(Listener, AFloodOfRequestsClosedUnreadHoldsBackNobodyAndTakesNoThreads) {
+    const std::size_t threadsBefore = Threads();
+    const std::string signIn = fmt::format(
+        "POST /api/auth/firebase/ HTTP/1.1\r\nHost: here\r\nContent-Length: {}\r\n\r\n{}",
+        std::string_view{R"({"token":"secret-of-this-device"})"}.size(), R"({"token":"secret-of-this-device"})");
+    constexpr int kFlooders = 8;
+    std::atomic<bool> done = false;
+    std::atomic<int> sent = 0;
+    std::vector<std::thread> floods;
+    for (int i = 0; i < kFlooders; ++i) {
+        floods.emplace_back([&] {
+            const auto until = std::chrono::steady_clock::now() + 3s;
+            for (int j = 0; j < 1000 && !done && std::chrono::steady_clock::now() < until; ++j) {
+                const Line line{game.url};
+                if (line.Send(signIn)) ++sent;
+            }
+        });
+    }
+    std::size_t mostThreads = 0;
+    int answered = 0;
+    for (int i = 0; i < 5; ++i) {
+        mostThreads = std::max(mostThreads, Threads());
+        httplib::Client client{game.url};
+        client.set_connection_timeout(1s);
+        client.set_read_timeout(1s);
+        const auto result =
+            client.Post("/api/auth/firebase/", R"({"token":"secret-of-this-device"})", "application/json");
+        answered += result && result->status == 200 ? 1 : 0;
+        mostThreads = std::max(mostThreads, Threads());
+    }
+    done = true;
+    for (auto& flood : floods) flood.join();
+    EXPECT_EQ(answered, 5) << sent << " requests were sent and closed unread meanwhile";
+    EXPECT_LE(mostThreads, threadsBefore + kFlooders + 2);  // The client's own resolver may take one.
+    EXPECT_GT(sent, 100);
+}
+
+TEST_F(Listener, OneAccountsManyWritersAreToldToWaitAndWhatIsRefusedWritesNothing) {
+    options.limits.mails_per_day = 1000;
+    Restart();
+    constexpr int kWriters = 200;
+    std::latch start{kWriters + 1};
+    std::array<int, kWriters> statuses{};
+    std::vector<std::thread> writers;
+    for (int i = 0; i < kWriters; ++i) {
+        writers.emplace_back([&, i] {
+            httplib::Client client{game.url};
+            client.set_bearer_token_auth(game.access_token);
+            start.arrive_and_wait();
+            const auto result =
+                client.Post("/api/send_email/", R"({"subject":"Feedback","body":"Hi"})", "application/json");
+            statuses.at(i) = !result                                                      ? 0
+                             : result->status == 503 && result->has_header("Retry-After") ? 503
+                                                                                          : result->status;
+        });
+    }
+    start.arrive_and_wait();
+    Caller other{game.url};
+    const json signedIn = other.SignIn("another-device");
+    const Reply profile = other.Get("/api/profile/");
+    for (auto& writer : writers) writer.join();
+
+    EXPECT_EQ(signedIn["is_new_user"], true);
+    EXPECT_EQ(profile.http_status, 200);
+    const auto count = [&](int status) { return std::ranges::count(statuses, status); };
+    EXPECT_EQ(count(200) + count(503), kWriters) << count(0) << " were cut off";
+    EXPECT_GT(count(503), 0);
+    server.reset();
+    EXPECT_EQ(Database{options.data_dir + "/server.db"}.Run("SELECT count(*) FROM outbox"), std::to_string(count(200)));
+}
+
+TEST(ListenerLimits, CallersTakeTurnsAndOneWhoAsksTooMuchIsToldToWait) {
+    SmallListener small{{.answering = 1, .waiting_from_a_caller = 2}};
+    const std::string& address = small.listener.Address();
+    const Line busy{address};
+    busy.Send(Get("/held", "a"));
+    small.started.wait();
+    std::vector<std::unique_ptr<Line>> waiting;
+    for (const char* caller : {"a", "b"}) {
+        for (int i = 0; i < 2; ++i) {
+            waiting.push_back(std::make_unique<Line>(address));
+            waiting.back()->Send(Get("/" + std::to_string(i), caller));
+        }
+        // Its third is refused at once, so its first two wait.
+        const Line third{address};
+        third.Send(Get("/2", caller));
+        const std::string refused = third.Answer();
+        EXPECT_THAT(refused, testing::StartsWith("HTTP/1.1 503 ")) << caller;
+        EXPECT_THAT(refused, HasSubstr("\r\nRetry-After: 1\r\n"));
+        EXPECT_THAT(refused,
+                    testing::EndsWith(R"({"status":1,"error_message":"The server is busy; try again in a moment"})"));
+    }
+    small.held = false;
+    for (const auto& line : waiting) EXPECT_EQ(line->Status(), 200);
+    EXPECT_THAT(small.Seen(), testing::ElementsAre("a/held", "a/0", "b/0", "a/1", "b/1"));
+    EXPECT_THAT(small.Log(), testing::ElementsAre(HasSubstr("answered 503")));
+}
+
+TEST(ListenerLimits, ARequestWhoseCallerLeftIsNotAnswered) {
+    SmallListener small{{.answering = 1}};
+    const std::string& address = small.listener.Address();
+    const Line busy{address};
+    busy.Send(Get("/held"));
+    small.started.wait();
+    for (int i = 0; i < 20; ++i) Line{address}.Send(Get("/left"));
+    const Line stays{address};
+    stays.Send(Get("/stays"));
+    small.held = false;
+    EXPECT_EQ(stays.Status(), 200);
+    EXPECT_EQ(busy.Status(), 200);
+    EXPECT_THAT(small.Seen(), testing::ElementsAre("/held", "/stays"));
 }
 
 TEST(ListenerLimits, TooManyConnectionsCloseTheQuietestButNotOneBeingAnswered) {

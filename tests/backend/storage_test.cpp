@@ -90,6 +90,30 @@ TEST_F(Storage, ADamagedAccountIsReportedOnceAMinuteAndKept) {
     EXPECT_EQ(Sql("SELECT player FROM accounts"), R"({"coins":500})");
 }
 
+TEST_F(Storage, APartOfATransactionIsUndoneAloneAndTheRestIsKept) {
+    server.reset();
+    Database database{File()};
+    {
+        Database::Transaction whole{database};
+        {
+            Database::Transaction kept{database};
+            database.Run("INSERT INTO outbox (account, subject) VALUES (1, 'kept')");
+            kept.Commit();
+        }
+        {
+            const Database::Transaction undone{database};
+            database.Run("INSERT INTO outbox (account, subject) VALUES (1, 'undone')");
+        }
+        database.Run("INSERT INTO outbox (account, subject) VALUES (1, 'after')");
+        whole.Commit();
+    }
+    {
+        const Database::Transaction dropped{database};
+        database.Run("INSERT INTO outbox (account, subject) VALUES (1, 'dropped')");
+    }
+    EXPECT_EQ(Sql("SELECT group_concat(subject) FROM outbox"), "kept,after");
+}
+
 TEST_F(Storage, TwoServersStartedTogetherOnOneFolderLoseNothing) {
     constexpr int kRequests = 25;
     options.data_dir = folder.path + "/shared";

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <exception>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -22,6 +23,8 @@ constexpr int kFailure = 1;
 constexpr int kContentVersion = 1;
 /// The game's logging mask: critical, server and other errors.
 constexpr int kLogAllErrors = 1 | 16 | 32;
+/// The most requests that one transaction takes in.
+constexpr std::size_t kGroupMost = 32;
 
 Response Answer(const Json& object, HttpStatus status = HttpStatus::Ok) {
     return {.body = object.dump(-1, ' ', false, Json::error_handler_t::replace), .status = status};
@@ -100,19 +103,71 @@ Response Service::Handle(const Request& request) {
 }
 
 void Service::EditPlayer(const std::function<void(Player&)>& edit) {
-    const std::scoped_lock lock{_mutex};
-    auto transaction = _store.Begin();
-    const auto account = _store.NewestAccount();
-    if (!account) throw std::runtime_error{"Nobody has signed in yet."};
-    Player player = _store.Load(*account);
-    edit(player);
-    _store.Save(player);
-    transaction.Commit();
+    Stored([&] {
+        const auto account = _store.NewestAccount();
+        if (!account) throw std::runtime_error{"Nobody has signed in yet."};
+        Player player = _store.Load(*account);
+        edit(player);
+        _store.Save(player);
+        return Response{};
+    });
+}
+
+struct Service::Group {
+    explicit Group(Store& store) : transaction{store.Begin()} {}
+
+    Database::Transaction transaction;
+    std::size_t members = 0;
+    /// Waited on without the service's mutex, which the next transaction is gathered under meanwhile.
+    std::atomic<bool> done = false;
+    std::exception_ptr failure;
+};
+
+Response Service::Stored(const std::function<Response()>& work) {
+    ++_arriving;
+    std::unique_lock lock{_mutex};
+    --_arriving;
+    if (!_group) _group = std::make_shared<Group>(_store);
+    const std::shared_ptr<Group> group = _group;
+    ++group->members;
+
+    std::optional<Response> answer;
+    std::exception_ptr refused;
+    try {
+        auto part = _store.Begin();
+        answer = work();
+        part.Commit();
+    } catch (...) {
+        refused = std::current_exception();
+    }
+
+    // The last to come commits for all, and so does the one whose failure cost the whole transaction.
+    const bool lost = !_store.InTransaction();
+    if (!lost && _arriving > 0 && group->members < kGroupMost) {
+        if (refused) std::rethrow_exception(refused);  // It wrote nothing, so it need not wait.
+        lock.unlock();
+        group->done.wait(false);
+    } else {
+        _group.reset();
+        try {
+            if (lost) throw std::runtime_error{"The transaction was undone by a failure"};
+            group->transaction.Commit();
+        } catch (...) {
+            group->failure = std::current_exception();
+            group->transaction.RollBack();
+        }
+        group->done = true;
+        group->done.notify_all();
+    }
+    if (refused) std::rethrow_exception(refused);
+    if (group->failure) std::rethrow_exception(group->failure);
+    return std::move(*answer);
 }
 
 Response Service::Route(const Request& request) {
     const std::string& path = request.path;
-    if (request.body.size() > kMaxBodyBytes) throw HttpError{HttpStatus::TooLarge, "The body is too large"};
+    // It may be written into the configuration.
+    if (!IsAuthority(request.host)) throw HttpError{HttpStatus::BadRequest, "The Host header is malformed"};
     if (path.find("..") != path.npos) throw HttpError{HttpStatus::BadRequest, "A path may not hold \"..\""};
 
     if (path == "/api/auth/firebase/") {
@@ -159,23 +214,25 @@ Response Service::SignIn(const Request& request) {
     body.AllowTexts({"adv_id", "device", "nickname", "platform", "ref_link", "client_version"});
     Require(!idToken.empty(), "The token is empty");
 
-    const std::scoped_lock lock{_mutex};
-    auto transaction = _store.Begin();
-    const auto known = _store.FindAccount(idToken);
-    if (!known) _limits.AdmitNewAccount(request.peer, _options.now(), _store);
-    const int account = known ? *known : _store.AddAccount(idToken);
-    if (!known) CreatePlayer(account);
-    const std::string accessToken = _store.OpenSession(account);
-    transaction.Commit();
-    return Answer({{"status", kSuccess},
-                   {"access_token", accessToken},
-                   {"content_version", kContentVersion},
-                   {"user_id", account},
-                   {"is_new_user", !known}});
+    return Stored([&] {
+        const auto known = _store.FindAccount(idToken);
+        if (!known) _limits.AdmitNewAccount(request.peer, _options.now(), _store);
+        const int account = known ? *known : _store.AddAccount(idToken);
+        if (!known) CreatePlayer(account);
+        const std::string accessToken = _store.OpenSession(account);
+        return Answer({{"status", kSuccess},
+                       {"access_token", accessToken},
+                       {"content_version", kContentVersion},
+                       {"user_id", account},
+                       {"is_new_user", !known}});
+    });
 }
 
 Response Service::SignedIn(const Request& request) {
-    const std::scoped_lock lock{_mutex};
+    return Stored([&] { return SignedInStored(request); });
+}
+
+Response Service::SignedInStored(const Request& request) {
     const std::string& header = request.authorization;
     const auto account = header.starts_with(kBearer) ? _store.FindSession(header.substr(kBearer.size())) : std::nullopt;
     if (!account) throw HttpError{HttpStatus::Unauthorized, "Sign in first"};
@@ -204,7 +261,6 @@ Response Service::SignedIn(const Request& request) {
 }
 
 Response Service::Act(int account, Action action, const RequestBody& body) {
-    auto transaction = _store.Begin();
     Player player = _store.Load(account);
     Turn turn = TurnOf(player);
     Json answer = {{"status", kSuccess}};
@@ -216,7 +272,6 @@ Response Service::Act(int account, Action action, const RequestBody& body) {
 
     answer["profile"] = ProfileView(turn);
     _store.Save(player);
-    transaction.Commit();
     return Answer(answer);
 }
 

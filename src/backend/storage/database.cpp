@@ -1,5 +1,7 @@
 #include "backend/storage/database.h"
 
+#include <utility>
+
 #include <sqlite3.h>
 
 namespace keeneye::backend {
@@ -56,17 +58,27 @@ void Database::Check(int result) const {
     throw DatabaseError{sqlite3_errmsg(_connection.get()), result == SQLITE_BUSY};
 }
 
-Database::Transaction::Transaction(Database& database) : _database{database} {
-    _database.Run("BEGIN IMMEDIATE");
+bool Database::InTransaction() const {
+    return sqlite3_get_autocommit(_connection.get()) == 0;
+}
+
+Database::Transaction::Transaction(Database& database) : _database{database}, _inner{database.InTransaction()} {
+    _database.Run(_inner ? "SAVEPOINT part" : "BEGIN IMMEDIATE");
 }
 
 Database::Transaction::~Transaction() {
+    RollBack();
+}
+
+void Database::Transaction::RollBack() {
+    if (std::exchange(_done, true) || !_database.InTransaction()) return;
     sqlite3* connection = _database._connection.get();
-    if (!sqlite3_get_autocommit(connection)) sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_exec(connection, _inner ? "ROLLBACK TO part; RELEASE part" : "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 void Database::Transaction::Commit() {
-    _database.Run("COMMIT");
+    _database.Run(_inner ? "RELEASE part" : "COMMIT");
+    _done = true;
 }
 
 }  // namespace keeneye::backend

@@ -34,7 +34,12 @@ public:
     /// Lets closing fold the write-ahead log into the file. Until then a damaged file is left byte for byte as it is.
     void MarkSound();
 
-    /// Holds the write lock, also against other processes, and rolls back unless it was committed.
+    /// Whether a transaction is open. SQLite may roll one back by itself, after a failed write.
+    bool InTransaction() const;
+
+    /// Holds the write lock, also against other processes, and rolls back unless it was committed. Inside another
+    /// transaction it is a part of that one: committing it keeps its changes for the outer one to commit, and
+    /// otherwise they alone are undone.
     class Transaction {
     public:
         explicit Transaction(Database& database);
@@ -43,9 +48,13 @@ public:
         ~Transaction();
 
         void Commit();
+        /// What the destructor does, at once.
+        void RollBack();
 
     private:
         Database& _database;
+        const bool _inner;
+        bool _done = false;
     };
 
 private:

@@ -31,6 +31,7 @@ public:
     bool FoundEmptyFile() const { return _foundEmptyFile; }
 
     [[nodiscard]] Database::Transaction Begin() { return Database::Transaction{_database}; }
+    bool InTransaction() const { return _database.InTransaction(); }
 
     std::optional<int> FindAccount(const std::string& idToken);
     std::optional<int> NewestAccount();
