@@ -112,7 +112,7 @@ TEST(RoundResult, DropsTheLoserAndAnnouncesTheNextRoundsOwnConditions) {
     EXPECT_THAT(ChildCounts(game, "RoundResult/dots"), ElementsAre(5, 5));
     game.Advance(1s);
     game.Screenshot("round_start_dropout");
-    game.WaitUntilGone("RoundResult", 5s);
+    game.WaitUntilGone("RoundResult", 6s);
 }
 
 TEST(RoundResult, KeepsABeatenPlayerInViewInTheLastColumn) {
@@ -173,6 +173,7 @@ TEST(OpponentSearch, StopsOnTheOpponentAmongThirtyDifferentFaces) {
     EXPECT_EQ(cells()[19]->Sprite(), rivals[0].IconSprite());
     EXPECT_NEAR(cells()[19]->Root().WorldPosition().x, 0, 1);
     EXPECT_LT(search.SecondsUntilConfirmed(), 9);
+    game.WaitUntilGone("FindOpponents");
 
     Showing forTwo{game, FIND_OPPONENTS_POPUP, FindOpponentData{LevelType::Dropout, rivals[0], rivals[1]}};
     game.WaitFor("FindOpponents/nickname");

@@ -73,7 +73,9 @@ Routine UIRoundResultPopup::ShowStartRound(Ref<IRoundDataReadonly> round, RoundR
     SetupConditionsData(conditions);
     FadeIn(*_timer, kPanelFade);
     co_await _timer->StartCountdown(kCountdownSeconds);
-    tween::After(*this, kBeat, [this] { OnConfirm(); });
+    co_await Wait(kBeat);
+    // The round starts now, and its pictures come up beneath the popup as it fades.
+    OnConfirm();
 }
 
 void UIRoundResultPopup::PlaceScores(const IRoundDataReadonly& round) {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/match/match_popups.h"
-#include "game/ui/ui_base_popup.h"
+#include "game/match_ui/popups/ui_announcement_popup.h"
 
 namespace keeneye {
 
@@ -13,7 +13,7 @@ class UIStartCountdown;
 class UIUserResultScore;
 
 /// The standings after a round and, in a dropout, the countdown to the next one.
-class UIRoundResultPopup final : public UIBasePopup, public IRoundResultView {
+class UIRoundResultPopup final : public UIAnnouncementPopup, public IRoundResultView {
 public:
     Routine ShowEndRound(Ref<IRoundDataReadonly> round) override;
     Routine ShowStartRound(Ref<IRoundDataReadonly> round, RoundResultPopupData conditions) override;
