@@ -288,6 +288,17 @@ const Node* PopupInView(std::string_view name) {
     return nullptr;
 }
 
+bool InView(const Node& node) {
+    return !node.WorldRect().Intersection(Entry::Popups().Root().WorldRect()).IsEmpty();
+}
+
+/// True when at least a quarter of the bracket's board shows below its banner.
+bool ShowsTheBoard(const Node& bracket) {
+    const Rect board = bracket.Find("board")->WorldRect();
+    const float shown = bracket.Find("banner")->WorldRect().Min.y - std::max(board.Min.y, bracket.WorldRect().Min.y);
+    return shown >= board.Size().y / 4;
+}
+
 TEST(MatchScreen, GoesFromEachRoundsAnnouncementStraightToItsPictures) {
     for (const int level : {kDropout, kChampionship}) {
         GameDriver game{PlayerAtLevel(level).WithRules(kSlowBots)};
@@ -307,6 +318,26 @@ TEST(MatchScreen, GoesFromEachRoundsAnnouncementStraightToItsPictures) {
         game.WaitFor("GameResult");
         EXPECT_EQ(bare.Count(), 0) << "frames of the overlay alone, at level " << level;
     }
+}
+
+TEST(MatchScreen, EachBracketComesInOverWhatWentBeforeInItsFirstFrame) {
+    GameDriver game{PlayerAtLevel(kChampionship).WithRules(kSlowBots)};
+    int brackets = 0;
+    bool wasShown = false;
+    const ShownFrames bare{game, [&] {
+                               const Node* bracket = PopupInView("Championship");
+                               if (bracket && !std::exchange(wasShown, true)) ++brackets;
+                               wasShown = bracket;
+                               if (bracket) return !ShowsTheBoard(*bracket);
+                               const Node* standings = PopupInView("RoundResult");
+                               return standings && !InView(*standings->Find("banner"));
+                           }};
+    MatchPlayer player{game};
+    player.StartMatch();
+    player.WinMatch();
+    game.WaitFor("GameResult");
+    EXPECT_EQ(brackets, 4) << "one for each round, and the champion's";
+    EXPECT_EQ(bare.Count(), 0) << "frames of the bare sunburst";
 }
 
 TEST(MatchScreen, AnUntimedFirstLevelHasNoClockNoMedalsAndNoRival) {

@@ -20,6 +20,9 @@ namespace {
 
 constexpr Seconds kBeat = 1.5s;  // The standings move on in steps of this length.
 constexpr Seconds kSlideTime = 0.75s, kExitTime = 1s, kPanelFade = 0.3s;
+/// A panel that drops away has gone for what follows once its top is this close to the screen's lower edge. It is
+/// still in view then, so that the frames that the next popup holds back while it gets ready show it leaving.
+constexpr float kLeavingEdge = 100;
 constexpr int kCountdownSeconds = 3;
 constexpr float kSpacing = UIUserResultScore::kWidth;
 
@@ -114,7 +117,10 @@ Routine UIRoundResultPopup::HideDefault(bool isLast) {
 }
 
 Routine UIRoundResultPopup::HideTournament() {
-    co_await tween::MoveY(*_back, -Root().LocalRect().Size().y, kExitTime).SetEase(Ease::InOutBack);
+    const Tween drop = tween::MoveY(*_back, -Root().LocalRect().Size().y, kExitTime).SetEase(Ease::InOutBack);
+    const Node& top = *_headerText->Root().Parent();
+    const float bottom = Root().WorldRect().Min.y;
+    while (drop.IsActive() && top.WorldRect().Max.y > bottom + kLeavingEdge) co_await NextFrame();
 }
 
 }  // namespace keeneye
