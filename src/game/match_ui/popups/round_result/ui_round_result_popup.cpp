@@ -56,17 +56,23 @@ Routine UIRoundResultPopup::ShowEndRound(Ref<IRoundDataReadonly> round) {
             Format("{0}: {1}", Entry::Locale().Get("round_winner_label"), unicode::Isolated(ShownName(*winner))));
         FadeIn(*_roundStats, kPanelFade);
     }
+    const bool playsOn = round->Users().size() > 1 && _playerScore;
+    if (playsOn && !_leaving.empty()) StartRoutine(CloseRanks(round->Losers().size()));
     co_await Wait(kBeat);
 
-    if (round->Users().size() > 1) {
-        co_await Wait(kBeat);
-        if (_playerScore) {
-            const float shift = kSpacing * (static_cast<float>(round->Losers().size()) - 0.5f);
-            for (const auto& column : _scores) tween::MoveX(*column, column->Root().Position.x + shift, kSlideTime);
-            co_await Wait(kBeat);
-        }
-    }
+    if (round->Users().size() > 1) co_await Wait(playsOn ? 2 * kBeat : kBeat);
     co_await (isTournament ? HideTournament() : HideDefault(round->IsLast()));
+}
+
+Routine UIRoundResultPopup::CloseRanks(std::size_t losers) {
+    // The others move up as the rivals' columns fade, so that no empty place is left beside them.
+    co_await WaitUntil([this] {
+        return std::ranges::all_of(_leaving,
+                                   [](const Ref<UIUserResultScore>& column) { return column->Root().Alpha < 1; });
+    });
+    // The losers stand last, so the others are in the middle once they have moved by half a column for each.
+    const float shift = kSpacing * static_cast<float>(losers) / 2;
+    for (const auto& column : _scores) tween::MoveX(*column, column->Root().Position.x + shift, kSlideTime);
 }
 
 Routine UIRoundResultPopup::ShowStartRound(Ref<IRoundDataReadonly> round, RoundResultPopupData conditions) {
@@ -93,7 +99,10 @@ void UIRoundResultPopup::PlaceScores(const IRoundDataReadonly& round) {
         } else {
             column.InitialzieNonLeagues(*user, failed, 0s);
         }
-        if (failed) continue;
+        if (failed) {
+            if (user != &round.User()) _leaving.emplace_back(column);
+            continue;
+        }
         if (auto* highlight = column.Root().Get<UITutorialElement>()) highlight->Enabled(true);
         _scores.emplace_back(column);
         if (user == &round.User()) _playerScore = column;

@@ -26,6 +26,7 @@ protected:
 private:
     void PlaceScores(const IRoundDataReadonly& round);
     void SetupConditionsData(const RoundResultPopupData& conditions);
+    Routine CloseRanks(std::size_t losers);
     Routine HideDefault(bool isLast);
     Routine HideTournament();
 
@@ -42,6 +43,8 @@ private:
 
     /// The columns of those who play on.
     std::vector<Ref<UIUserResultScore>> _scores;
+    /// The columns of the rivals who are out, which fade away.
+    std::vector<Ref<UIUserResultScore>> _leaving;
     /// Null when the player is out.
     Ref<UIUserResultScore> _playerScore;
 };
