@@ -60,7 +60,8 @@ class IRoundResultView {
 public:
     /// Plays the standings of a decided round. The popup stays open.
     virtual Routine ShowEndRound(Ref<IRoundDataReadonly> round) = 0;
-    /// Counts down to the next round, showing its `conditions`. The popup confirms itself soon after.
+    /// Counts down to the next round, showing its `conditions`, and ends as the popup confirms itself a moment after.
+    /// The round starts then, and its pictures come up beneath the popup as it fades.
     virtual Routine ShowStartRound(Ref<IRoundDataReadonly> round, RoundResultPopupData conditions) = 0;
 
 protected:

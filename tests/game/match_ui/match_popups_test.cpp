@@ -112,7 +112,37 @@ TEST(RoundResult, DropsTheLoserAndAnnouncesTheNextRoundsOwnConditions) {
     EXPECT_THAT(ChildCounts(game, "RoundResult/dots"), ElementsAre(5, 5));
     game.Advance(1s);
     game.Screenshot("round_start_dropout");
-    game.WaitUntilGone("RoundResult", 5s);
+    game.WaitUntilGone("RoundResult", 6s);
+}
+
+TEST(RoundResult, MovesThoseWhoPlayOnToTheMiddleAsTheRivalsLeave) {
+    for (const int level : {3, 5}) {
+        GameDriver game{PlayerAtLevel(level).WithRules(kSlowBots)};
+        MatchPlayer player{game};
+        player.StartMatch();
+        player.FinishRound();
+        game.WaitFor("RoundResult");
+        const std::vector<Node*> columns = game.FindAll("RoundResult/column");
+        const auto middleOfTheRest = [&] {
+            float sum = 0;
+            int count = 0;
+            for (const Node* column : columns) {
+                if (column->Alpha > 0) sum += column->WorldRect().Center().x, ++count;
+            }
+            return count == std::ssize(columns) ? std::optional<float>() : sum / static_cast<float>(count);
+        };
+        // Until the standings go.
+        int standingAside = 0;
+        std::optional<float> before;
+        for (int frame = 0; frame < 260; ++frame, game.Step()) {
+            const std::optional<float> middle = middleOfTheRest();
+            if (middle && std::abs(*middle) > 1 && middle == before) ++standingAside;
+            before = middle;
+        }
+        EXPECT_EQ(standingAside, 0) << "frames with an empty place beside the others, at level " << level;
+        ASSERT_TRUE(before) << "the rival left";
+        EXPECT_NEAR(*before, 0, 1) << level;
+    }
 }
 
 TEST(RoundResult, KeepsABeatenPlayerInViewInTheLastColumn) {
@@ -173,6 +203,7 @@ TEST(OpponentSearch, StopsOnTheOpponentAmongThirtyDifferentFaces) {
     EXPECT_EQ(cells()[19]->Sprite(), rivals[0].IconSprite());
     EXPECT_NEAR(cells()[19]->Root().WorldPosition().x, 0, 1);
     EXPECT_LT(search.SecondsUntilConfirmed(), 9);
+    game.WaitUntilGone("FindOpponents");
 
     Showing forTwo{game, FIND_OPPONENTS_POPUP, FindOpponentData{LevelType::Dropout, rivals[0], rivals[1]}};
     game.WaitFor("FindOpponents/nickname");

@@ -1,3 +1,7 @@
+#include <functional>
+#include <memory>
+
+#include "engine/scene/scene.h"
 #include "engine/skeleton/skeleton.h"
 #include "game/data/content.h"
 #include "game/home/quests/ui_quest_reward.h"
@@ -257,6 +261,90 @@ TEST(MatchScreen, ShowsEveryRoundWithItsPicturesAndItsClock) {
         game.WaitFor("GameResult");
         EXPECT_GT(uncovered, 0) << level;
     }
+}
+
+/// Counts the frames that the player sees while `fault` holds. A frame in which something still waits to be shown is
+/// held back, and the window keeps the one before, so the count goes on as it was.
+class ShownFrames {
+public:
+    ShownFrames(GameDriver& game, std::function<bool()> fault) {
+        game.playFrame = [state = _state, fault = std::move(fault), play = game.playFrame] {
+            play();
+            ShowWhatWaits();
+            if (!Engine::Current().Scene().HasUnready()) state->faulty = fault();
+            state->count += state->faulty;
+        };
+    }
+
+    int Count() const { return _state->count; }
+
+private:
+    struct State {
+        int count = 0;
+        bool faulty = false;
+    };
+    std::shared_ptr<State> _state = std::make_shared<State>();
+};
+
+/// The popup of that name, if it is shown and not faded out half way.
+const Node* PopupInView(std::string_view name) {
+    for (const auto& popup : Entry::Popups().Root().StoredChildren()) {
+        if (popup->Name == name && popup->IsActiveInHierarchy() && !popup->IsWaitingToShow() && popup->Alpha >= 0.5f)
+            return popup.get();
+    }
+    return nullptr;
+}
+
+bool InView(const Node& node) {
+    return !node.WorldRect().Intersection(Entry::Popups().Root().WorldRect()).IsEmpty();
+}
+
+/// True when at least a quarter of the bracket's board shows below its banner.
+bool ShowsTheBoard(const Node& bracket) {
+    const Rect board = bracket.Find("board")->WorldRect();
+    const float shown = bracket.Find("banner")->WorldRect().Min.y - std::max(board.Min.y, bracket.WorldRect().Min.y);
+    return shown >= board.Size().y / 4;
+}
+
+TEST(MatchScreen, GoesFromEachRoundsAnnouncementStraightToItsPictures) {
+    for (const int level : {kDropout, kChampionship}) {
+        GameDriver game{PlayerAtLevel(level).WithRules(kSlowBots)};
+        // From the intro on: before it the overlay covers the request for the opponents.
+        bool announced = false;
+        const ShownFrames bare{game, [&] {
+                                   const Node* overlay = game.Find("loading_overlay");
+                                   const bool announces = std::ranges::any_of(
+                                       Entry::Popups().Root().StoredChildren(),
+                                       [](const auto& popup) { return PopupInView(popup->Name) != nullptr; });
+                                   announced |= announces;
+                                   return announced && !announces && overlay && !overlay->IsWaitingToShow();
+                               }};
+        MatchPlayer player{game};
+        player.StartMatch();
+        player.WinMatch();
+        game.WaitFor("GameResult");
+        EXPECT_EQ(bare.Count(), 0) << "frames of the overlay alone, at level " << level;
+    }
+}
+
+TEST(MatchScreen, EachBracketComesInOverWhatWentBeforeInItsFirstFrame) {
+    GameDriver game{PlayerAtLevel(kChampionship).WithRules(kSlowBots)};
+    int brackets = 0;
+    bool wasShown = false;
+    const ShownFrames bare{game, [&] {
+                               const Node* bracket = PopupInView("Championship");
+                               if (bracket && !std::exchange(wasShown, true)) ++brackets;
+                               wasShown = bracket;
+                               if (bracket) return !ShowsTheBoard(*bracket);
+                               const Node* standings = PopupInView("RoundResult");
+                               return standings && !InView(*standings->Find("banner"));
+                           }};
+    MatchPlayer player{game};
+    player.StartMatch();
+    player.WinMatch();
+    game.WaitFor("GameResult");
+    EXPECT_EQ(brackets, 4) << "one for each round, and the champion's";
+    EXPECT_EQ(bare.Count(), 0) << "frames of the bare sunburst";
 }
 
 TEST(MatchScreen, AnUntimedFirstLevelHasNoClockNoMedalsAndNoRival) {

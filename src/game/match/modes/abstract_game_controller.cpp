@@ -147,7 +147,7 @@ Routine AbstractGameController::CheckStartMatchConditions() {
     // Straight after another match, that one's overlay is still up.
     Entry::UI().HideLoadscreen();
     Entry::Sound().PlaySound("wait_window");
-    Answer accepted = Announce(UIpopupType::WAIT_POPUP, wait, 0s, sorting::kIntroPopups);
+    Answer accepted = Announce(UIpopupType::WAIT_POPUP, wait, sorting::kIntroPopups, 0s);
     if (!co_await accepted || !(profile.HasFreeTimerReset || Entry::Shop().TryPurchase(wait.Cost))) {
         co_return AbortGameRoutine();
     }

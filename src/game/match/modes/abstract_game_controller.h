@@ -74,16 +74,21 @@ protected:
     /// The header and the conditions of a round.
     virtual RoundResultPopupData DescribeRound(const IRoundData& round) const;
 
-    /// Opens a popup that leads into play, in front of all others. The answer comes when it has closed.
-    static Answer Announce(UIpopupType type, std::any data, Seconds removeDelay, int order);
+    /// An announcement fades out over what follows it, its round's pictures or the next popup, within this time.
+    static constexpr Seconds kAnnouncementRemoveDelay = 1s;
+
+    /// Opens a popup that leads into play, in front of all others. The answer comes when it has closed, and it is
+    /// still fading out then.
+    static Answer Announce(UIpopupType type, std::any data, int order, Seconds removeDelay = kAnnouncementRemoveDelay);
     /// The intro of a duel or a dropout: the popup on the overlay, and then the music.
     Routine PlayIntro(UIpopupType type, std::any data);
     static void StartMusic();
-    /// Lifts the overlay over the round's pictures once its announcement has had time to go. The round waits for the
-    /// announcement, or its clock and its bots would run while the player sees nothing.
-    Routine HideOverlaySoon(Ref<IRoundData> round);
+    /// Starts the music a moment after an announcement, as the round begins.
+    void StartMusicSoon();
     /// Lifts the overlay as soon as the round's first picture is in play, and not before: the window has neither its
-    /// pictures nor its clock until then. It runs beside the round, which makes the pictures.
+    /// pictures nor its clock until then. It runs beside the round, which makes the pictures. The round starts as
+    /// its announcement goes, so that the pictures come up beneath it as it fades: its clock and its bots never run
+    /// while the player sees nothing, and no frame between the two is empty.
     void HideOverlayOverPictures(Ref<IRoundData> round);
     /// Counts down to the round on the previous round's result popup.
     Routine AnnounceOnRoundResult(Ref<IRoundData> round);

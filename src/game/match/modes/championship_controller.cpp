@@ -21,9 +21,6 @@ constexpr ModeStyle kStyle{.Title = "championship_label",
                            .LeaveOverlayOrder = sorting::kLoadingOverlay,
                            .RefreshesMainScreen = false};
 
-constexpr Seconds kBracketRemoveDelay = 1s;
-constexpr Seconds kPauseAfterBracket = 0.5s;
-
 /// The player heads every round of the bracket, and meets whoever comes next.
 const UserData& OpponentInRound(int round) {
     const auto& bracket = Entry::DynamicData().PastWinners;
@@ -59,11 +56,12 @@ Routine ChampionshipController::PlayStartRoundAnimation(Ref<IRoundData> round) {
     Entry::Popups().HideAll();
     if (CurrentRound == 1) {
         const FindOpponentData search{LevelType::Tournament, OpponentInRound(0)};
-        co_await Announce(UIpopupType::FIND_OPPONENTS_POPUP, search, 0s, sorting::kChampionshipPopups);
+        co_await Announce(UIpopupType::FIND_OPPONENTS_POPUP, search, sorting::kChampionshipPopups);
     }
-    co_await ShowBracket();
-    StartMusic();
-    co_await HideOverlaySoon(round);
+    co_await Announce(UIpopupType::CHAMPIONSHIP, UIChampionshipPopupData{_level, CurrentRound},
+                      sorting::kChampionshipPopups);
+    StartMusicSoon();
+    HideOverlayOverPictures(round);
 }
 
 void ChampionshipController::SetOpponentsRoundData(ILevelData& match) {
@@ -87,19 +85,13 @@ Routine ChampionshipController::PlayGameCompleteAnimation(Ref<ILevelData> match)
                 showResult();
                 done(popup);
             },
-            shown.No(), kBracketRemoveDelay, sorting::kChampionshipPopups);
+            shown.No(), kAnnouncementRemoveDelay, sorting::kChampionshipPopups);
         // A bracket that went another way has shown nothing.
         if (!co_await shown) co_await AbstractGameController::PlayGameCompleteAnimation(match);
     } else {
         co_await AbstractGameController::PlayGameCompleteAnimation(match);
     }
     Entry::DynamicData().PastWinners.clear();
-}
-
-Routine ChampionshipController::ShowBracket() {
-    const UIChampionshipPopupData bracket{_level, CurrentRound};
-    co_await Announce(UIpopupType::CHAMPIONSHIP, bracket, kBracketRemoveDelay, sorting::kChampionshipPopups);
-    co_await WaitRealtime(kPauseAfterBracket);
 }
 
 }  // namespace keeneye

@@ -21,8 +21,6 @@ private:
     Routine PlayEndRoundAnimation(Ref<IRoundData> round) override;
     Routine PlayGameCompleteAnimation(Ref<ILevelData> match) override;
     RoundResultPopupData DescribeRound(const IRoundData& /*round*/) const override { return {.Title = _style.Title}; }
-
-    Routine ShowBracket();
 };
 
 }  // namespace keeneye

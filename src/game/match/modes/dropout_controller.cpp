@@ -35,12 +35,9 @@ Routine DropoutController::PlayGameStartAnimation() {
 }
 
 Routine DropoutController::PlayStartRoundAnimation(Ref<IRoundData> round) {
-    if (IsFirstRound(*round)) {
-        HideOverlayOverPictures(round);
-    } else {
-        co_await AnnounceOnRoundResult(round);
-        co_await HideOverlaySoon(round);
-    }
+    // The first is announced by the intro, which has gone by now.
+    if (!IsFirstRound(*round)) co_await AnnounceOnRoundResult(round);
+    HideOverlayOverPictures(round);
 }
 
 }  // namespace keeneye

@@ -21,9 +21,7 @@ namespace keeneye {
 namespace {
 
 constexpr int kPuzzleThemes = 2;
-constexpr Seconds kIntroRemoveDelay = 1s;
 constexpr Seconds kMusicDelay = 0.5s;
-constexpr Seconds kOverlayLinger = 2s;
 constexpr Seconds kResultRemoveDelay = 2s;
 
 /// Runs a routine of the popup on the popup, so that the match goes on when the popup goes away.
@@ -34,7 +32,7 @@ Routine PlayOn(Ref<IRoundResultView> popup, Routine routine) {
 
 }  // namespace
 
-Answer AbstractGameController::Announce(UIpopupType type, std::any data, Seconds removeDelay, int order) {
+Answer AbstractGameController::Announce(UIpopupType type, std::any data, int order, Seconds removeDelay) {
     Answer answer;
     Entry::Popups().ShowPopup(type, std::move(data), weight::kAnnouncement, answer.Yes(), answer.No(), removeDelay,
                               order);
@@ -43,17 +41,16 @@ Answer AbstractGameController::Announce(UIpopupType type, std::any data, Seconds
 
 Routine AbstractGameController::PlayIntro(UIpopupType type, std::any data) {
     ShowOverlay(sorting::kIntroOverlay);
-    co_await Announce(type, std::move(data), kIntroRemoveDelay, sorting::kIntroPopups);
-    tween::After(*this, kMusicDelay, StartMusic).InRealTime();
+    co_await Announce(type, std::move(data), sorting::kIntroPopups);
+    StartMusicSoon();
 }
 
 void AbstractGameController::StartMusic() {
     Entry::Sound().PlayMusic(Format("puzzle_theme_{0}", Random().Range(1, kPuzzleThemes + 1)));
 }
 
-Routine AbstractGameController::HideOverlaySoon(Ref<IRoundData> round) {
-    co_await WaitRealtime(kOverlayLinger);
-    HideOverlayOverPictures(round);
+void AbstractGameController::StartMusicSoon() {
+    tween::After(*this, kMusicDelay, StartMusic).InRealTime();
 }
 
 void AbstractGameController::HideOverlayOverPictures(Ref<IRoundData> round) {
@@ -77,8 +74,9 @@ Routine AbstractGameController::PlayEndRoundAnimation(Ref<IRoundData> round) {
     // The result would queue unseen behind a shop or a fine that the round has left open.
     Entry::Popups().HideAll();
     ShowOverlay(sorting::kRoundEndOverlay);
-    _roundResult = dynamic_cast<IRoundResultView*>(Entry::Popups().ShowPopup(
-        UIpopupType::ROUND_RESULT, DescribeRound(*round), 1, nullptr, nullptr, 0s, sorting::kRoundResult));
+    _roundResult = dynamic_cast<IRoundResultView*>(
+        Entry::Popups().ShowPopup(UIpopupType::ROUND_RESULT, DescribeRound(*round), 1, nullptr, nullptr,
+                                  kAnnouncementRemoveDelay, sorting::kRoundResult));
     if (_roundResult) co_await PlayOn(_roundResult, _roundResult->ShowEndRound(round));
 }
 

@@ -36,6 +36,11 @@ void UIProfileIconElement::SetIconSprite(SpritePtr sprite) {
     _icon->SetSprite(std::move(sprite));
 }
 
+void UIProfileIconElement::StayInLine() {
+    _orderInLayerOnSelect = 0;
+    Root().SortingOrder.reset();
+}
+
 void UIProfileIconElement::Update() {
     const Vec2 position = Root().WorldPosition();
     if (_lastPosition && Length(position - *_lastPosition) < kStill) return;

@@ -20,6 +20,8 @@ public:
     void Initialize(int id, std::function<void(UIProfileIconElement&)> onSelect, std::string resourceID,
                     int orderInLayerOnSelect = 0);
     void SetIconSprite(SpritePtr sprite);
+    /// Rises no more, as when the carousel goes beneath what follows it.
+    void StayInLine();
 
     int ID() const { return _id; }
     const std::string& ResourceID() const { return _resourceId; }

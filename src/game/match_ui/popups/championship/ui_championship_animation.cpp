@@ -11,6 +11,9 @@ constexpr Seconds kBackDropDuration = 0.6s, kDecorationsDropDuration = 0.3s;
 constexpr Seconds kCupFade = 1.2s, kCupLanding = 1s;
 constexpr float kCupStartScale = 3;
 constexpr float kBoardY = -52;
+/// How far the board hangs into view from the top as it comes in. It swings back by a tenth of its way first, and
+/// shows beneath the banner all the same, so that the bracket's first frame shows it coming.
+constexpr float kBoardHangs = 500;
 
 }  // namespace
 
@@ -36,7 +39,8 @@ void UIChampionshipAnimation::Build() {
 
 Routine UIChampionshipAnimation::StartPlayback() {
     const float screenHeight = Root().LocalRect().Size().y;
-    _backLayout->Position.y += screenHeight;
+    const float boardBottom = kBoardY - _backLayout->Size.y / 2;
+    _backLayout->Position.y += screenHeight / 2 - kBoardHangs - boardBottom;
     _decorations->Position.y += screenHeight;
     _cup->Alpha = _winnerCaption->Alpha = 0;
     _cup->Scale = Vec2(kCupStartScale);

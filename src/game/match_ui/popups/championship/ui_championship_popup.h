@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/routine/routine.h"
-#include "game/ui/ui_base_popup.h"
+#include "game/match_ui/popups/ui_announcement_popup.h"
 
 namespace keeneye {
 
@@ -22,7 +22,7 @@ struct ChampionshipViewAndWay {
 /// writes them into `DynamicData::PastWinners`, moves them on, and confirms itself.
 ///
 /// The player is first in every column. Places 2i and 2i + 1 meet, and their winner goes to place i of the next.
-class UIChampionshipPopup final : public UIBasePopup {
+class UIChampionshipPopup final : public UIAnnouncementPopup {
 public:
     void OnClose() override {}
 

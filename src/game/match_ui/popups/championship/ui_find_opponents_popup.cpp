@@ -44,6 +44,12 @@ void UIFindOpponentsPopup::OnInit() {
     StartRoutine(Spin());
 }
 
+void UIFindOpponentsPopup::Hide() {
+    // Its middle cell would stay above the bracket that comes up over it.
+    for (const Ref<UIProfileIconElement>& icon : _icons) icon->StayInLine();
+    UIAnnouncementPopup::Hide();
+}
+
 bool UIFindOpponentsPopup::IsDropout() const {
     return Data<FindOpponentData>().GameType == LevelType::Dropout;
 }

@@ -5,7 +5,7 @@
 
 #include "engine/draw/sprite.h"
 #include "engine/routine/routine.h"
-#include "game/ui/ui_base_popup.h"
+#include "game/match_ui/popups/ui_announcement_popup.h"
 
 namespace keeneye {
 
@@ -13,7 +13,10 @@ class LocalizedText;
 class UIProfileIconElement;
 
 /// The search for opponents, staged as a reel of faces that slows down and stops on theirs. It confirms itself.
-class UIFindOpponentsPopup final : public UIBasePopup {
+class UIFindOpponentsPopup final : public UIAnnouncementPopup {
+public:
+    void Hide() override;
+
 protected:
     void Build() override;
     void OnInit() override;

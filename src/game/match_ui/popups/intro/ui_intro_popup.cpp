@@ -11,23 +11,13 @@
 namespace keeneye {
 namespace {
 
-constexpr Seconds kFadeTime = 0.75s;
 constexpr int kCountdownSeconds = 5;
 
 }  // namespace
 
-void UIIntroPopup::Show() {
-    if (std::exchange(_isShown, true)) return;
-    SetActive(true);
+void UIIntroPopup::Appear() {
     Root().Alpha = 0;
-    _fade.Kill();
     _fade = tween::Fade(Root(), 1, kFadeTime);
-}
-
-void UIIntroPopup::Hide() {
-    _isShown = false;
-    _fade.Kill();
-    _fade = tween::Fade(Root(), 0, kFadeTime).OnComplete([this] { SetActive(false); });
 }
 
 void UIIntroPopup::Announce(const LevelStaticData& level, const std::vector<int>& differences) {

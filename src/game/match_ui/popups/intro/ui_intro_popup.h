@@ -3,8 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/tween/tween.h"
-#include "game/ui/ui_base_popup.h"
+#include "game/match_ui/popups/ui_announcement_popup.h"
 
 namespace keeneye {
 
@@ -18,13 +17,13 @@ struct Palette;
 }
 
 /// The opening of a match: who meets whom, on what, and a countdown at whose end it confirms itself.
-class UIIntroPopup : public UIBasePopup {
+class UIIntroPopup : public UIAnnouncementPopup {
 public:
-    void Show() override;
-    void Hide() override;
     void OnClose() override {}
 
 protected:
+    /// It fades in.
+    void Appear() override;
     /// All but the cards.
     void BuildStage(std::string_view titleKey);
     UIDuelUserView& AddCard(std::string name, float x, const kit::Palette& palette, const char* roleKey);
@@ -42,8 +41,6 @@ private:
     Ref<UIPictureRows> _stageProgresses;
     Ref<UIStartCountdown> _countdown;
     Ref<Node> _back, _rareBack;
-    Tween _fade;
-    bool _isShown = false;
 };
 
 class UIDuelPopup final : public UIIntroPopup {

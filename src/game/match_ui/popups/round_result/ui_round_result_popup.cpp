@@ -20,6 +20,9 @@ namespace {
 
 constexpr Seconds kBeat = 1.5s;  // The standings move on in steps of this length.
 constexpr Seconds kSlideTime = 0.75s, kExitTime = 1s, kPanelFade = 0.3s;
+/// A panel that drops away has gone for what follows once its top is this close to the screen's lower edge. It is
+/// still in view then, so that the frames that the next popup holds back while it gets ready show it leaving.
+constexpr float kLeavingEdge = 100;
 constexpr int kCountdownSeconds = 3;
 constexpr float kSpacing = UIUserResultScore::kWidth;
 
@@ -53,17 +56,23 @@ Routine UIRoundResultPopup::ShowEndRound(Ref<IRoundDataReadonly> round) {
             Format("{0}: {1}", Entry::Locale().Get("round_winner_label"), unicode::Isolated(ShownName(*winner))));
         FadeIn(*_roundStats, kPanelFade);
     }
+    const bool playsOn = round->Users().size() > 1 && _playerScore;
+    if (playsOn && !_leaving.empty()) StartRoutine(CloseRanks(round->Losers().size()));
     co_await Wait(kBeat);
 
-    if (round->Users().size() > 1) {
-        co_await Wait(kBeat);
-        if (_playerScore) {
-            const float shift = kSpacing * (static_cast<float>(round->Losers().size()) - 0.5f);
-            for (const auto& column : _scores) tween::MoveX(*column, column->Root().Position.x + shift, kSlideTime);
-            co_await Wait(kBeat);
-        }
-    }
+    if (round->Users().size() > 1) co_await Wait(playsOn ? 2 * kBeat : kBeat);
     co_await (isTournament ? HideTournament() : HideDefault(round->IsLast()));
+}
+
+Routine UIRoundResultPopup::CloseRanks(std::size_t losers) {
+    // The others move up as the rivals' columns fade, so that no empty place is left beside them.
+    co_await WaitUntil([this] {
+        return std::ranges::all_of(_leaving,
+                                   [](const Ref<UIUserResultScore>& column) { return column->Root().Alpha < 1; });
+    });
+    // The losers stand last, so the others are in the middle once they have moved by half a column for each.
+    const float shift = kSpacing * static_cast<float>(losers) / 2;
+    for (const auto& column : _scores) tween::MoveX(*column, column->Root().Position.x + shift, kSlideTime);
 }
 
 Routine UIRoundResultPopup::ShowStartRound(Ref<IRoundDataReadonly> round, RoundResultPopupData conditions) {
@@ -73,7 +82,9 @@ Routine UIRoundResultPopup::ShowStartRound(Ref<IRoundDataReadonly> round, RoundR
     SetupConditionsData(conditions);
     FadeIn(*_timer, kPanelFade);
     co_await _timer->StartCountdown(kCountdownSeconds);
-    tween::After(*this, kBeat, [this] { OnConfirm(); });
+    co_await Wait(kBeat);
+    // The round starts now, and its pictures come up beneath the popup as it fades.
+    OnConfirm();
 }
 
 void UIRoundResultPopup::PlaceScores(const IRoundDataReadonly& round) {
@@ -88,7 +99,10 @@ void UIRoundResultPopup::PlaceScores(const IRoundDataReadonly& round) {
         } else {
             column.InitialzieNonLeagues(*user, failed, 0s);
         }
-        if (failed) continue;
+        if (failed) {
+            if (user != &round.User()) _leaving.emplace_back(column);
+            continue;
+        }
         if (auto* highlight = column.Root().Get<UITutorialElement>()) highlight->Enabled(true);
         _scores.emplace_back(column);
         if (user == &round.User()) _playerScore = column;
@@ -112,7 +126,10 @@ Routine UIRoundResultPopup::HideDefault(bool isLast) {
 }
 
 Routine UIRoundResultPopup::HideTournament() {
-    co_await tween::MoveY(*_back, -Root().LocalRect().Size().y, kExitTime).SetEase(Ease::InOutBack);
+    const Tween drop = tween::MoveY(*_back, -Root().LocalRect().Size().y, kExitTime).SetEase(Ease::InOutBack);
+    const Node& top = *_headerText->Root().Parent();
+    const float bottom = Root().WorldRect().Min.y;
+    while (drop.IsActive() && top.WorldRect().Max.y > bottom + kLeavingEdge) co_await NextFrame();
 }
 
 }  // namespace keeneye

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/match/match_popups.h"
-#include "game/ui/ui_base_popup.h"
+#include "game/match_ui/popups/ui_announcement_popup.h"
 
 namespace keeneye {
 
@@ -13,7 +13,7 @@ class UIStartCountdown;
 class UIUserResultScore;
 
 /// The standings after a round and, in a dropout, the countdown to the next one.
-class UIRoundResultPopup final : public UIBasePopup, public IRoundResultView {
+class UIRoundResultPopup final : public UIAnnouncementPopup, public IRoundResultView {
 public:
     Routine ShowEndRound(Ref<IRoundDataReadonly> round) override;
     Routine ShowStartRound(Ref<IRoundDataReadonly> round, RoundResultPopupData conditions) override;
@@ -26,6 +26,7 @@ protected:
 private:
     void PlaceScores(const IRoundDataReadonly& round);
     void SetupConditionsData(const RoundResultPopupData& conditions);
+    Routine CloseRanks(std::size_t losers);
     Routine HideDefault(bool isLast);
     Routine HideTournament();
 
@@ -42,6 +43,8 @@ private:
 
     /// The columns of those who play on.
     std::vector<Ref<UIUserResultScore>> _scores;
+    /// The columns of the rivals who are out, which fade away.
+    std::vector<Ref<UIUserResultScore>> _leaving;
     /// Null when the player is out.
     Ref<UIUserResultScore> _playerScore;
 };
