@@ -25,6 +25,8 @@ struct Match {
     /// What has been paid for in it, so that a request sent again, once its answer was lost, is not paid twice.
     std::set<std::pair<std::string, int>> hints;  ///< Picture id and difference id.
     std::set<int> fines;                          ///< The game's ids of the locks.
+    /// The match reported before it, whose report sent again is answered as the first time and credited no more.
+    std::string reported_id;
 };
 
 /// A computer opponent, in a match or in a league table.
