@@ -36,6 +36,11 @@ Json ParsedOrNull(const std::string& text) {
     }
 }
 
+/// A list that a crash cut short, or that a power cut left unwritten, is not.
+bool IsWholeList(std::string_view text) {
+    return ParsedOrNull(std::string(text)).is_array();
+}
+
 /// None when nothing is there.
 std::optional<std::string> ReadFromPreferences() {
     platform::Preferences& preferences = Entry::Preferences();
@@ -55,7 +60,7 @@ void SetAsideInPreferences(const std::string& text) {
 void KeptReports::Load(const Check& isSound) {
     if (std::exchange(_loaded, true)) return;
     bool changed = false;
-    if (const std::optional<std::string> stored = File().Read()) {
+    if (const std::optional<std::string> stored = File().Read(IsWholeList)) {
         if (!TakeIn(ParsedOrNull(*stored), isSound)) {
             Entry::Log(LogErrorType::Warning, "The kept reports were damaged, and are now in " + File().SetAside());
             changed = true;
