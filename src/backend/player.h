@@ -26,6 +26,8 @@ struct Match {
     std::set<std::pair<std::string, int>> hints;  ///< Picture id and difference id.
     std::set<int> fines;                          ///< The game's ids of the locks.
     std::map<int, int> fines_by_round;            ///< How many fines each round has cost, by its number.
+    /// The match reported before it, whose report sent again is answered as the first time and credited no more.
+    std::string reported_id;
 };
 
 /// A computer opponent, in a match or in a league table.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,14 +22,17 @@ public:
     virtual void Save() = 0;
 };
 
-/// One file that is read whole and replaced whole, for what must outlast a kill: a kill or a full disk leaves the
-/// old one as it was.
+/// One file that is read whole and replaced whole, for what must outlast a kill: a kill, a power cut or a full disk
+/// leaves the old one as it was, or the new one whole.
 class WholeFile {
 public:
+    using IsWhole = std::function<bool(std::string_view contents)>;
+
     virtual ~WholeFile() = default;
 
-    /// Nothing when there is none. A file that is there but cannot be read is empty.
-    virtual std::optional<std::string> Read() = 0;
+    /// Nothing when there is none. A file that is there but cannot be read is empty. A newer one that a crash left
+    /// on its way to replace it is read in its place when `isWhole` takes it, and is set aside otherwise.
+    virtual std::optional<std::string> Read(const IsWhole& isWhole) = 0;
     /// In the file before it answers, so that a kill of the game loses nothing. False when it could not be replaced;
     /// the old file is then as it was.
     virtual bool Write(std::string_view contents) = 0;

@@ -120,7 +120,13 @@ TEST_F(Matches, AMatchPaysOnceAndNoMoreThanItsLevelYields) {
     StartMatch();
     EXPECT_EQ(game.Do("complete_match", Report(Won, 2'000'000'000, 99))["resources"],
               R"({"stars":2,"coins":60,"medals":540})"_json);
-    EXPECT_TRUE(game.Refused("complete_match", Report(Won)));
+    // Sent again, as after an answer that was lost: answered as the first time, and credited no more.
+    const json credited = game.Profile();
+    EXPECT_EQ(game.Do("complete_match", Report(Won)), credited);
+    EXPECT_EQ(game.Profile(), credited);
+    json other = json::parse(Report(Won));
+    other["match_id"] = "never started";
+    EXPECT_TRUE(game.Refused("complete_match", other.dump()));
     StartMatch(true);
     EXPECT_EQ(game.Do("complete_match", Report(Won, 2'000'000'000, -5))["resources"],
               R"({"stars":2,"coins":60,"medals":1620})"_json);

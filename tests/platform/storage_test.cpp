@@ -1,13 +1,16 @@
 #include <algorithm>
 #include <cctype>
 #include <csignal>
+#include <fstream>
 #include <future>
 #include <latch>
+#include <optional>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
 #include "platform/desktop/device_secret_cloud.h"
+#include "platform/desktop/disk_whole_file.h"
 #include "platform/desktop/file_pack_cache.h"
 #include "platform/desktop/file_preferences.h"
 #include "platform/desktop/files.h"
@@ -227,6 +230,77 @@ TEST_F(Storage, TwoFirstStartsAtOnceAgreeOnTheDeviceSecret) {
     const std::string token = start();
     EXPECT_EQ(other.get(), token);
     EXPECT_EQ(ReadFile(path), token);
+}
+
+/// What the kept reports take for whole: a list, to its closing bracket.
+bool IsWholeList(std::string_view contents) {
+    return contents.starts_with('[') && contents.ends_with(']');
+}
+
+TEST_F(Storage, AWholeFileIsSyncedBeforeItReplacesTheOldOneAndAFreshReaderFindsItMeanwhile) {
+    ASSERT_FALSE(ReplaceFile(path, "[old]"));
+    std::promise<void> syncing, synced;
+    bool isFirst = true;
+    std::vector<std::pair<fs::path, std::string>> syncs;  ///< What was synced, and what the file held then.
+    {
+        DiskWholeFile file{path, [&, goOn = synced.get_future().share()](const fs::path& what) {
+                               syncs.emplace_back(what, ReadFile(path).value_or("none"));
+                               SyncToDisk(what);
+                               if (!std::exchange(isFirst, false)) return;
+                               syncing.set_value();
+                               goOn.wait();
+                           }};
+        ASSERT_TRUE(file.Write("[new]"));
+        syncing.get_future().wait();
+        // As after a kill while the new one is synced: the next start reads it.
+        EXPECT_EQ(DiskWholeFile(path).Read(IsWholeList), "[new]");
+        synced.set_value();
+        ASSERT_TRUE(file.Write("[newer]"));
+    }
+    ASSERT_FALSE(syncs.empty());
+    EXPECT_EQ(syncs.front(), std::pair(DiskWholeFile::NewerOne(path), std::string("[old]")));
+    for (const auto& [what, held] : syncs) {
+        if (what == DiskWholeFile::NewerOne(path)) EXPECT_NE(held, "[newer]") << "replaced before it was synced";
+    }
+    EXPECT_EQ(syncs.back().first, folder);
+    EXPECT_EQ(ReadFile(path), "[newer]");
+    EXPECT_EQ(DiskWholeFile(path).Read(IsWholeList), "[newer]");
+    EXPECT_THAT(Files(), ElementsAre("file"));
+}
+
+TEST_F(Storage, AWholeFileThatACrashLeftInAnyStateLosesNothingOlder) {
+    const struct {
+        const char* state;
+        std::optional<std::string> file, newer;
+        std::optional<std::string> read;
+    } states[] = {
+        {"a new one written whole, not yet renamed", "[old]", "[new]", "[new]"},
+        {"the very first one written, not yet renamed", std::nullopt, "[new]", "[new]"},
+        {"a new one renamed from its writing, and left empty by a power cut", "[old]", "", "[old]"},
+        {"a new one cut short by a power cut", "[old]", "[ne", "[old]"},
+        {"one cut short by an older game, beside a whole new one", "[ol", "[new]", "[new]"},
+        {"a new one that has replaced the old", "[new]", std::nullopt, "[new]"},
+        {"nothing yet", std::nullopt, std::nullopt, std::nullopt},
+    };
+    const fs::path newer = DiskWholeFile::NewerOne(path);
+    for (const auto& [state, file, newerOne, read] : states) {
+        SCOPED_TRACE(state);
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        if (file) ASSERT_FALSE(ReplaceFile(path, *file));
+        if (newerOne) ASSERT_FALSE(ReplaceFile(newer, *newerOne));
+        // A kill in the middle of writing leaves a file under a name of its own, which nothing reads.
+        std::ofstream(newer.string() + ".a1B2c3") << "[cut";
+
+        EXPECT_EQ(DiskWholeFile(path).Read(IsWholeList), read);
+        EXPECT_EQ(DiskWholeFile(path).Read(IsWholeList), read) << "read again";
+        EXPECT_FALSE(fs::exists(newer));
+        if (newerOne && !IsWholeList(*newerOne)) EXPECT_EQ(ReadFile(newer.string() + ".damaged"), *newerOne);
+
+        DiskWholeFile again{path};
+        ASSERT_TRUE(again.Write("[next]"));
+        EXPECT_EQ(DiskWholeFile(path).Read(IsWholeList), "[next]");
+    }
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ public:
     std::vector<std::string> setAside;
     bool diskFull = false;
 
-    std::optional<std::string> Read() override { return contents; }
+    std::optional<std::string> Read(const IsWhole& /*isWhole*/) override { return contents; }
     bool Write(std::string_view text) override;
     std::string SetAside() override;
 };

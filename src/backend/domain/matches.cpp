@@ -89,7 +89,8 @@ std::vector<Rival> StartMatch(Turn& turn, const std::string& matchId, bool isRar
     turn.player.match = {.id = matchId,
                          .level = turn.player.level,
                          .is_rare = isRare,
-                         .seen_pictures = {CurrentLevel(turn).rounds.front().front()}};
+                         .seen_pictures = {CurrentLevel(turn).rounds.front().front()},
+                         .reported_id = turn.player.match.reported_id};
     return DrawRivals(turn, RivalCount(turn));
 }
 
@@ -137,8 +138,11 @@ void PayMissPenalty(Turn& turn, const std::string& matchId, std::optional<int> l
 }
 
 void CompleteMatch(Turn& turn, const MatchReport& report) {
-    RequireMatch(turn, report.match_id);
     Player& player = turn.player;
+    // Sent again once its answer was lost: the answer is that of the first time.
+    const bool isReportedAlready = !report.match_id.empty() && report.match_id == player.match.reported_id;
+    if (isReportedAlready && report.match_id != player.match.id) return;
+    RequireMatch(turn, report.match_id);
     const bool won = report.result == MatchResult::Won;
     if (report.result != MatchResult::Left) PayForPlaying(turn, report);
     RecordResult(player, won);
@@ -148,7 +152,7 @@ void CompleteMatch(Turn& turn, const MatchReport& report) {
         RedealCurrentLevel(turn, player.match.seen_pictures);
         player.wait_started_at = turn.Now();
     }
-    player.match = {};
+    player.match = {.reported_id = player.match.id};
 }
 
 void SkipWait(Turn& turn) {

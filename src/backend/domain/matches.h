@@ -34,7 +34,8 @@ void FinishPicture(Turn& turn, const std::string& matchId, const std::string& pi
 void BuyHint(Turn& turn, const std::string& matchId, const std::string& pictureId, int differenceId);
 void PayMissPenalty(Turn& turn, const std::string& matchId, std::optional<int> lockId, int round);
 
-/// Ends the match and pays for it, at most what its level can yield.
+/// Ends the match and pays for it, at most what its level can yield. The report of the match reported last, sent
+/// again, changes nothing and is answered as the first one was.
 void CompleteMatch(Turn& turn, const MatchReport& report);
 
 /// Ends the wait that follows a match lost or left. It costs nothing when the wait is already over.

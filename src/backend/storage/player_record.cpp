@@ -5,8 +5,9 @@
 namespace keeneye::backend {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Level, type, rounds)
-// Records kept before a match knew what had been paid in it have none of that.
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Match, id, level, is_rare, seen_pictures, hints, fines, fines_by_round)
+// Records kept before a match knew what had been paid in it, or which one was reported last, have none of that.
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Match, id, level, is_rare, seen_pictures, hints, fines, fines_by_round,
+                                                reported_id)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Rival, nickname, icon, league_id, game_count, win_count, latest_matches, final_score)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Season, league_id, ends_at, rivals)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SeasonResult, place, score, promoted, seen, rivals)

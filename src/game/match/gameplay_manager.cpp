@@ -102,6 +102,8 @@ void GameplayManager::Abort() {
     if (!IsBusy()) return;
     _running.Stop();
     if (_gameController) _gameController->Abort();
+    // A match that had been decided is not taken back.
+    SendTheResult();
     LetDisplaySleep();
 }
 
@@ -119,7 +121,9 @@ Routine GameplayManager::StartOnCurrentLevel() {
         Answer answered;
         Entry::Server().SendKeptReports(answered.Yes(), answered.No());
         if (!co_await answered) {
-            ShowWarning(isMatchSent ? kLastMatchOnItsWay : kConnectionFailure);
+            if (!isMatchSent) ShowWarning(kConnectionFailure);
+            // The report goes on trying meanwhile, and the message goes once it has arrived.
+            if (isMatchSent) StartRoutine(CloseOnceSent(ShowWarning(kLastMatchOnItsWay)));
             co_return CancelStart();
         }
         if (isMatchSent) Entry::UI().HideLoadscreen();
@@ -133,6 +137,11 @@ Routine GameplayManager::StartOnCurrentLevel() {
     Entry::Services().device.SetSleepTimeout(std::nullopt);
     co_await StartGameInternal(level, false);
     LetDisplaySleep();
+}
+
+Routine GameplayManager::CloseOnceSent(Ref<UIBasePopup> message) {
+    co_await WaitUntil([message] { return !message.IsAlive() || !Entry::Server().HasKeptMatchReport(); });
+    if (message.IsAlive()) message->Close();
 }
 
 Routine GameplayManager::StartGameInternal(LevelPtr level, bool isTest) {
@@ -150,6 +159,8 @@ Routine GameplayManager::StartGameInternal(LevelPtr level, bool isTest) {
     co_await WaitUntil([this] { return IsActive() || _gameController->IsOver(); });
     _currentGirl = GirlOfTheMatch(Entry::Content().Profile.Girls);
     co_await WaitUntil([this] { return _gameController->IsOver(); });
+    // However the match ended, a result that it kept goes.
+    SendTheResult();
     if (_gameController->WasAborted()) CancelStart();
 }
 
@@ -159,8 +170,7 @@ void GameplayManager::CancelStart() {
     OnStartCancelled.Raise();
 }
 
-void GameplayManager::CompleteGame(int winnerId) {
-    ShowInterstitialAt(AdPlaces::AFTER_INTERSTITIAL_LEVEL, AdsType::AfterInterstitialLevel);
+void GameplayManager::KeepResult(int winnerId) {
     const ILevelDataReadonly& match = *LevelData();
     const bool isWin = winnerId == kPlayerId;
     const CompleteMatchData report{
@@ -176,17 +186,28 @@ void GameplayManager::CompleteGame(int winnerId) {
         .starsCount = match.PicturesFinished(),
         .girlId = _currentGirl.Id,
     };
-    // Kept on the disk from now on, with the quests' steps, so that a quit or a kill in the pause loses nothing.
+    // Kept on the disk from now on, with the quests' steps, so that a quit or a kill before it goes loses nothing.
     const KeptReports::Together together = Entry::Server().KeepTogether();
     const auto onAccepted = [isWin] {
         if (!isWin) Entry::LocalPushManager()->SheduleNotifications();
     };
-    Entry::Server().CompleteMatch(report, onAccepted, {}, kReportDelay);
+    Entry::Server().CompleteMatch(report, onAccepted, {}, ServerManager::kUntilReleased);
     if (!isWin) return;
-    // Kept behind the report, each step once, whether its first answer comes or it goes again after a restart.
+    // Each step once, and only for a win that the server has credited, whether its first answer says so or the report
+    // goes again after a restart.
+    const KeptReports::Behind behind = Entry::Server().KeepBehindTheLast();
     AdvanceQuests(QuestGoalType::CollectMedals, report.medalsCount);
     AdvanceQuests(QuestGoalType::CollectStars, report.starsCount);
     AdvanceQuests(QuestGoalType::CompleteLevels, 1);
+}
+
+void GameplayManager::CompleteGame() {
+    ShowInterstitialAt(AdPlaces::AFTER_INTERSTITIAL_LEVEL, AdsType::AfterInterstitialLevel);
+    SendTheResult();
+}
+
+void GameplayManager::SendTheResult() {
+    Entry::Server().ReleaseMatchReport(kReportDelay);
 }
 
 void GameplayManager::OpenHint() {

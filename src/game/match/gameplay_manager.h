@@ -10,6 +10,7 @@
 namespace keeneye {
 
 class AbstractGameController;
+class UIBasePopup;
 class ILevelDataReadonly;
 class IPictureHolderView;
 class IRoundDataReadonly;
@@ -45,13 +46,20 @@ public:
     /// The hint button.
     void OpenHint();
 
-    /// Reports the published match to the server. The match itself calls this, once.
-    void CompleteGame(int winnerId);
+    /// Keeps the report of the published match on the disk from the moment it is decided, held back until the match
+    /// is complete. The match itself calls this, once.
+    void KeepResult(int winnerId);
+    /// Sends the report that was kept, a second later. The match itself calls this, once, as it announces the result.
+    void CompleteGame();
 
 private:
     Routine StartOnCurrentLevel();
+    /// The message that the last match is still on its way goes once it has arrived.
+    Routine CloseOnceSent(Ref<UIBasePopup> message);
     Routine StartGameInternal(LevelPtr level, bool isTest);
     void CancelStart();
+    /// Lets the report of the last match go, if it is kept and held back.
+    static void SendTheResult();
 
     bool IsRoundOpen() const;
     void BuyHint(Ref<IPictureHolderView> picture, int differenceId);

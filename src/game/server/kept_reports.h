@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/json_fwd.h"
 #include "engine/core/object.h"
@@ -20,6 +21,9 @@ public:
     struct Report {
         std::string path;
         std::string body;  ///< JSON.
+        /// What this one has earned: they take its place once the server has credited it, and go with it when the
+        /// server refuses it. They have none of their own.
+        std::vector<Report> then;
         /// The steps that this run's caller waits for; a report from an earlier run has none.
         Action callback, onFailed;
         /// Real time before which it does not go out. A report from an earlier run goes at once.
@@ -43,13 +47,27 @@ public:
     private:
         KeptReports& _reports;
     };
+    /// While it lives, what is added goes into the `then` of the report added last.
+    class [[nodiscard]] Behind {
+    public:
+        explicit Behind(KeptReports& reports) : _reports(reports) { ++_reports._behind; }
+        Behind(const Behind&) = delete;
+        ~Behind() { --_reports._behind; }
+
+    private:
+        KeptReports& _reports;
+    };
     bool IsEmpty() const { return _reports.empty(); }
     /// Whether one of them goes to `path`.
     bool Holds(std::string_view path) const;
     const Report& Front() const { return _reports.front(); }
-    void PopFront();
+    /// The first has been answered. What it has earned takes its place when the server credited it, and is dropped
+    /// with it when the server refused it.
+    void PopFront(bool isCredited);
     /// Lets every held report go now.
     void ReleaseHolds();
+    /// Lets those to `path` go at `time` at the latest. Answers whether one was held longer.
+    bool Release(std::string_view path, Seconds time);
 
 private:
     /// Adds the sound reports of `list` and answers whether all of it was sound.
@@ -59,6 +77,7 @@ private:
     std::deque<Report> _reports;
     bool _loaded = false;
     int _together = 0;
+    int _behind = 0;
     bool _isUnstored = false;
 };
 

@@ -1,5 +1,7 @@
 // What the game asks of its server once it is signed in: one path, one body and one answer rule each.
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/core/console.h"
@@ -135,15 +137,24 @@ void ServerManager::FinishRound(const FinishRoundData& data, Action callback, Ac
 }
 
 void ServerManager::CompleteMatch(const CompleteMatchData& data, Action callback, Action onFailed, Seconds holdFor) {
-    const std::string matchId = CurrentMatchId();
-    Keep(std::string(kCompleteMatchPath), CompleteMatchBody(matchId, data), std::move(callback), std::move(onFailed),
-         holdFor);
+    Keep(std::string(kCompleteMatchPath), CompleteMatchBody(CurrentMatchId(), data), std::move(callback),
+         std::move(onFailed), true);
+    if (holdFor != kUntilReleased) ReleaseMatchReport(holdFor);
+}
+
+void ServerManager::ReleaseMatchReport(Seconds pause) {
+    pause = std::max(pause, Seconds{0});
+    if (!_kept.Release(kCompleteMatchPath, Time::Real() + pause)) return;
     // The reports of the pictures and rounds that the match ended before still name it meanwhile.
-    const auto forget = [matchId] {
+    const auto forget = [matchId = CurrentMatchId()] {
         if (Entry::Preferences().GetString(kMatchIdKey) == matchId) Entry::Preferences().DeleteKey(kMatchIdKey);
     };
-    if (holdFor <= 0s) return forget();
-    tween::After(*this, holdFor, forget).InRealTime();
+    if (pause > 0s) {
+        tween::After(*this, pause, forget).InRealTime();
+    } else {
+        forget();
+        SendKeptWhenDue();
+    }
 }
 
 bool ServerManager::HasKeptMatchReport() const {

@@ -31,12 +31,12 @@ bool ServerManager::HasWaitingReports() const {
     return _waitingPosts.use_count() > 1 || isSendingKept;
 }
 
-void ServerManager::Keep(std::string path, const Json& body, Action callback, Action onFailed, Seconds holdFor) {
+void ServerManager::Keep(std::string path, const Json& body, Action callback, Action onFailed, bool isHeldBack) {
     _kept.Add({.path = std::move(path),
                .body = json::Write(body),
                .callback = std::move(callback),
                .onFailed = std::move(onFailed),
-               .heldUntil = holdFor > 0s ? Time::Real() + holdFor : 0s});
+               .heldUntil = isHeldBack ? kUntilReleased : 0s});
     SendKeptWhenDue();
 }
 
@@ -60,11 +60,11 @@ void ServerManager::SendOldestKept() {
     AddToQueue(KeptRequest(_kept.Front()));
 }
 
-void ServerManager::KeptAnswered() {
+void ServerManager::KeptAnswered(bool isCredited) {
     _keptInFlight = false;
     _keptPause.Reset();
     _keptDueAt = 0s;
-    _kept.PopFront();
+    _kept.PopFront(isCredited);
     if (!_kept.IsEmpty()) return;
     for (KeptWaiter& waiter : std::exchange(_keptWaiters, {})) {
         if (waiter.callback) tween::After(*this, 0s, std::move(waiter.callback)).InRealTime();

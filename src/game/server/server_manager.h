@@ -118,6 +118,9 @@ public:
     bool HasKeptReports() const { return !_kept.IsEmpty(); }
     /// While it lives, the reports that are kept reach the disk in one write, so that a kill keeps all or none.
     KeptReports::Together KeepTogether() { return KeptReports::Together(_kept); }
+    /// While it lives, the reports that are kept wait behind the one kept last: they go once the server has credited
+    /// that one, also after a restart, and never when the server refuses it.
+    KeptReports::Behind KeepBehindTheLast() { return KeptReports::Behind(_kept); }
     /// True while the report of a finished match is among them.
     bool HasKeptMatchReport() const;
     /// Sends the kept reports now, without waiting out the pause after a failure. `callback` runs once the server has
@@ -153,11 +156,15 @@ public:
     void FinishPicture(const FinishPictureData& data, Action callback = {}, Action onFailed = {});
     /// Always.
     void FinishRound(const FinishRoundData& data, Action callback = {}, Action onFailed = {});
+    /// For `CompleteMatch`: until `ReleaseMatchReport`.
+    static constexpr Seconds kUntilReleased = Seconds::max();
     /// Keeps the report on the disk at once, and sends it when `holdFor` has passed (at once after a restart or when
     /// the game closes); the match id is forgotten then. Its answer opens the next girl or room when this girl has
     /// reached her last outfit. The report is kept until the server answers it: `callback` runs on its status 0 and
     /// `onFailed` on its refusal, only in this run.
     void CompleteMatch(const CompleteMatchData& data, Action callback = {}, Action onFailed = {}, Seconds holdFor = 0s);
+    /// Lets a match report that is held back go when `pause` has passed, unless it was to go sooner.
+    void ReleaseMatchReport(Seconds pause);
     void OpenHint(const std::string& pictureId, int differenceId, FlagCallback callback = {}, Action onFailed = {});
     /// `lockId` tells this fine from the others of the match, so that the server takes it once however often it is
     /// sent. Its price grows with the fines already paid in the round of that order.
@@ -211,13 +218,13 @@ private:
     Routine TransferAfter(Seconds pause, ProcessQueueData request);
 
     // server_kept_reports.cpp
-    /// On the disk before it returns, and sent when `holdFor` has passed.
-    void Keep(std::string path, const Json& body, Action callback, Action onFailed, Seconds holdFor = 0s);
+    /// On the disk before it returns, and sent at once unless it is held back until it is released.
+    void Keep(std::string path, const Json& body, Action callback, Action onFailed, bool isHeldBack = false);
     Routine KeepSending();
     void SendKeptWhenDue();
     void SendOldestKept();
-    /// The first kept report has been answered, whatever the answer says.
-    void KeptAnswered();
+    /// The first kept report has been answered: credited, or refused.
+    void KeptAnswered(bool isCredited);
     /// The first kept report did not reach the server, or its answer did not reach the game.
     void KeptFailed();
 

@@ -36,6 +36,12 @@ bool IsUnanswered(const HttpResponse& answer) {
     return answer.IsNetworkError() || answer.status >= kFirstServerError || answer.status == kUnauthorized;
 }
 
+/// Whether the server says that it has acted on the request: an answer without a status has the status 0.
+bool IsCredited(const Json& answer) {
+    const Json* status = answer.is_object() ? json::Find(answer, "status") : nullptr;
+    return !status || *status == 0;
+}
+
 /// The built-in server says in its failures what on this machine made them.
 std::string LocalFault(const std::string& body) {
     try {
@@ -147,7 +153,7 @@ Routine ServerManager::Transfer(ProcessQueueData request) {
     } else if (request.isKept && IsUnanswered(answer)) {
         KeptFailed();
     } else if (request.isKept) {
-        KeptAnswered();
+        KeptAnswered(false);
         Call(request.onFailed);
     } else if (IsPost(request) || request.onFailed) {
         // A request that never left, or that a server says it is unavailable for, has done nothing.
@@ -190,9 +196,11 @@ bool ServerManager::IsError(const ProcessQueueData& request, const HttpResponse&
 void ServerManager::HandleAnswer(const ProcessQueueData& request, const std::string& text) {
     Action step;
     int status = 0;
+    bool isCredited = false;
     try {
         const Json answer = text.empty() ? Json() : json::Parse(text);
         if (!answer.is_null()) step = request.read(answer);
+        isCredited = IsCredited(answer);
         if (step) json::Read(answer, "status", status);
     } catch (const json::Error& error) {
         Entry::Log(LogErrorType::BaseServerError,
@@ -201,7 +209,7 @@ void ServerManager::HandleAnswer(const ProcessQueueData& request, const std::str
     }
     if (!step) return request.isKept ? KeptFailed() : GiveUp(request, ServerFailure::Unreadable);
     if (IsPost(request)) ++_postsAnswered;
-    if (request.isKept) KeptAnswered();
+    if (request.isKept) KeptAnswered(isCredited);
 
     if (request.requestEndedCallback) console::Info(FireLine(request, "fire ended"));
     // A refusal fails the request in the step.

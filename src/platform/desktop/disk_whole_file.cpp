@@ -1,60 +1,74 @@
 #include "platform/desktop/disk_whole_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include "platform/desktop/files.h"
+#include <cstdio>
 
 namespace keeneye::platform {
-namespace {
 
-void FlushToDisk(const std::filesystem::path& path) {
-    for (const std::filesystem::path& written : {path, path.parent_path()}) {
-        const int descriptor = open(written.c_str(), O_RDONLY | O_CLOEXEC);
-        if (descriptor < 0) continue;
-        fsync(descriptor);
-        close(descriptor);
-    }
-}
+namespace fs = std::filesystem;
 
-}  // namespace
-
-DiskWholeFile::DiskWholeFile(std::filesystem::path path)
-    : _path(std::move(path)), _flusher([this](std::stop_token stop) { FlushWhenWritten(stop); }) {}
+DiskWholeFile::DiskWholeFile(fs::path path, Sync sync)
+    : _path(std::move(path)),
+      _newer(NewerOne(_path)),
+      _sync(std::move(sync)),
+      _replacer([this](std::stop_token stop) { ReplaceWhenWritten(stop); }) {}
 
 DiskWholeFile::~DiskWholeFile() {
-    _flusher.request_stop();
-    _flusher.join();
+    _replacer.request_stop();
+    _replacer.join();
 }
 
-std::optional<std::string> DiskWholeFile::Read() {
-    if (std::error_code error; !std::filesystem::exists(_path, error)) return std::nullopt;
+fs::path DiskWholeFile::NewerOne(const fs::path& path) {
+    return path.string() + ".new";
+}
+
+std::optional<std::string> DiskWholeFile::Read(const IsWhole& isWhole) {
+    const std::scoped_lock lock{_mutex};
+    std::error_code error;
+    if (fs::exists(_newer, error)) {
+        // The newer one is whole after a kill; after a crash of the machine it may be empty or cut short, and the old
+        // one is then as it was.
+        const std::optional<std::string> newer = ReadFile(_newer);
+        if (newer && isWhole(*newer)) {
+            _sync(_newer);
+            if (std::rename(_newer.c_str(), _path.c_str()) != 0) return newer;
+            _sync(_path.parent_path());
+        } else {
+            platform::SetAside(_newer);
+        }
+    }
+    if (!fs::exists(_path, error)) return std::nullopt;
     return ReadFile(_path).value_or("");
 }
 
 bool DiskWholeFile::Write(std::string_view contents) {
-    if (ReplaceFile(_path, contents, Flush::No)) return false;
     {
         const std::scoped_lock lock{_mutex};
-        _unflushed = true;
+        if (ReplaceFile(_newer, contents, Flush::No)) return false;
+        _unsynced = true;
     }
     _written.notify_one();
     return true;
 }
 
 std::string DiskWholeFile::SetAside() {
+    const std::scoped_lock lock{_mutex};
     return platform::SetAside(_path).string();
 }
 
-void DiskWholeFile::FlushWhenWritten(std::stop_token stop) {
+void DiskWholeFile::ReplaceWhenWritten(std::stop_token stop) {
     std::unique_lock lock{_mutex};
     for (;;) {
-        _written.wait(lock, stop, [this] { return _unflushed; });
-        if (!_unflushed) return;  // Stopped with nothing left to flush.
-        _unflushed = false;
+        _written.wait(lock, stop, [this] { return _unsynced; });
+        if (!_unsynced) return;  // Stopped with nothing left to replace.
+        _unsynced = false;
         lock.unlock();
-        // Writes that come meanwhile are renamed over this one, and flushed by the next round.
-        FlushToDisk(_path);
+        _sync(_newer);
+        lock.lock();
+        // A write meanwhile has put a newer one there, which the next round syncs before it takes the file's place.
+        if (_unsynced) continue;
+        const bool isRenamed = std::rename(_newer.c_str(), _path.c_str()) == 0;
+        lock.unlock();
+        if (isRenamed) _sync(_path.parent_path());
         lock.lock();
     }
 }

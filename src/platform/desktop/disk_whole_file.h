@@ -2,36 +2,46 @@
 
 #include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <thread>
 
+#include "platform/desktop/files.h"
 #include "platform/storage.h"
 
 namespace keeneye::platform {
 
-/// A file on the disk, written to a new file that is renamed over the old one. The rename is done before `Write`
-/// answers, so a kill of the game loses nothing; the flush that outlasts a crash of the whole machine can take tens
-/// of milliseconds, and is done on a thread of its own so that no frame waits for it.
+/// A file on the disk, replaced in two steps. `Write` leaves the new contents whole in a file beside it before it
+/// answers, so a kill of the game loses nothing: the next start reads that one. A thread of its own then syncs the
+/// new file to the disk, which can take tens of milliseconds, and only then renames it over the old one, so that a
+/// crash of the whole machine leaves the old file or the new one whole, and no frame waits for the sync.
 class DiskWholeFile final : public WholeFile {
 public:
-    explicit DiskWholeFile(std::filesystem::path path);
+    /// Makes a file, or the names in a folder, outlast a crash of the whole machine.
+    using Sync = std::function<void(const std::filesystem::path&)>;
+
+    explicit DiskWholeFile(std::filesystem::path path, Sync sync = SyncToDisk);
     DiskWholeFile(const DiskWholeFile&) = delete;
     DiskWholeFile& operator=(const DiskWholeFile&) = delete;
-    /// Finishes the flush under way.
+    /// Finishes the replacement under way.
     ~DiskWholeFile() override;
 
-    std::optional<std::string> Read() override;
+    std::optional<std::string> Read(const IsWhole& isWhole) override;
     bool Write(std::string_view contents) override;
     std::string SetAside() override;
 
-private:
-    void FlushWhenWritten(std::stop_token stop);
+    /// Where `Write` puts the new contents until they replace the file's.
+    static std::filesystem::path NewerOne(const std::filesystem::path& path);
 
-    const std::filesystem::path _path;
+private:
+    void ReplaceWhenWritten(std::stop_token stop);
+
+    const std::filesystem::path _path, _newer;
+    const Sync _sync;
     std::mutex _mutex;
     std::condition_variable_any _written;
-    bool _unflushed = false;  ///< Guarded by `_mutex`.
-    std::jthread _flusher;
+    bool _unsynced = false;  ///< Guarded by `_mutex`, as the two files are.
+    std::jthread _replacer;
 };
 
 }  // namespace keeneye::platform

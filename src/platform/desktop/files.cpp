@@ -40,6 +40,13 @@ std::optional<std::string> ReadFile(const fs::path& path) {
     return contents;
 }
 
+void SyncToDisk(const fs::path& path) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    fsync(descriptor);
+    close(descriptor);
+}
+
 std::error_code ReplaceFile(const fs::path& path, std::string_view contents, Flush flush) {
     std::error_code error;
     fs::create_directories(path.parent_path(), error);

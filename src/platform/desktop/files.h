@@ -15,6 +15,10 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 /// whole machine as well as a kill. The flush may take many milliseconds.
 enum class Flush : bool { No, Yes };
 
+/// Makes what was written to a file, or the names in a folder, outlast a crash of the whole machine. It may take many
+/// milliseconds.
+void SyncToDisk(const std::filesystem::path& path);
+
 /// Replaces a file in one step, so that a kill or a full disk leaves the old one whole. Makes the folders on the
 /// way. Only the owner may read the new file.
 std::error_code ReplaceFile(const std::filesystem::path& path, std::string_view contents, Flush flush = Flush::Yes);

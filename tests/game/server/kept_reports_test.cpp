@@ -8,11 +8,14 @@
 #include "game/frame/localization_manager.h"
 #include "game/match/gameplay_manager.h"
 #include "game/match/state/level_state.h"
+#include "game/match/state/round_state.h"
 #include "game/server/server_manager.h"
+#include "platform/desktop/disk_whole_file.h"
 #include "platform/storage.h"
 #include "support/errands.h"
 #include "support/game_driver.h"
 #include "support/match_player.h"
+#include "support/temporary_folder.h"
 #include "support/test_http.h"
 #include "support/test_storage.h"
 
@@ -26,8 +29,34 @@ constexpr int kAlwaysFails = platform::TestHttp::kAlways;
 
 class KeptReports : public testing::Test {
 protected:
-    KeptReports() {
+    /// In a real file, the reports are read at each start by a reader of its own, as after a kill.
+    explicit KeptReports(bool inAFile = false) : _inAFile(inAFile) {
         for (const char* error : {"Encounted", "Json parsing error"}) game.AllowError(error);
+        Launch();
+    }
+
+    void Launch() {
+        if (_inAFile) {
+            _onDisk.reset();
+            _file.emplace(std::filesystem::path(_folder.path) / "kept-reports.json");
+            const platform::Platform& on = game.platform.platform;
+            _onDisk.emplace(on.clock, on.console, on.window, on.graphics, on.audio, on.http, on.preferences,
+                            on.packCache, *_file);
+            game.Launch(*_onDisk);
+        } else {
+            game.Launch();
+        }
+        game.FinishLoading();
+    }
+    /// What is kept on the disk, or in the memory that stands for it.
+    std::string Kept() const {
+        if (!_inAFile) return game.platform.storage->keptReports.contents.value_or("");
+        const std::filesystem::path file = std::filesystem::path(_folder.path) / "kept-reports.json";
+        // The newer one first: it may replace the other meanwhile.
+        for (const auto& path : {platform::DiskWholeFile::NewerOne(file), file}) {
+            if (std::optional<std::string> kept = platform::ReadFile(path)) return *kept;
+        }
+        return "";
     }
 
     void Win() {
@@ -43,15 +72,25 @@ protected:
     }
     /// Starts the game again and sees the win that `before` had not yet been credited with: credited, and sent once.
     void RelaunchAndSeeTheWinCredited(const backend::Player& before) {
-        game.Launch();
-        game.FinishLoading();
+        Launch();
         WaitForTheLevel(before.level + 1);
         EXPECT_EQ(game.StoredPlayer().win_count, before.win_count + 1);
         EXPECT_EQ(http.Requests(kPath).size(), 1u);
     }
 
-    GameDriver game{PlayerAtLevel(2).WithRules(kSlowBots)};
+    GameDriver game{PlayerAtLevel(2).WithRules(kSlowBots).NotLaunched()};
     platform::TestHttp& http = game.platform.http;
+
+private:
+    const bool _inAFile;
+    TemporaryFolder _folder;
+    std::optional<platform::DiskWholeFile> _file;
+    std::optional<platform::Platform> _onDisk;
+};
+
+class KeptReportsInAFile : public KeptReports {
+protected:
+    KeptReportsInAFile() : KeptReports(true) {}
 };
 
 TEST_F(KeptReports, AWonMatchWhoseReportIsLostIsCreditedOnceLater) {
@@ -110,11 +149,14 @@ TEST_F(KeptReports, TheNextMatchWaitsForTheLastAndThePlayerHearsThatItIsStillOnI
     EXPECT_EQ(game.TextOf("Inform/message"), Entry::Locale().Get("last_match_on_its_way"));
     game.Advance(1s);
     game.Screenshot("last_match_on_its_way");
-    game.TapWhenReady("Inform/confirm");
     EXPECT_FALSE(game.Shows("loading_overlay"));
     EXPECT_EQ(http.Requests("/api/start_match/").size(), 1u) << "only the match that was won";
 
+    // The report goes again by itself, and once it has arrived, so does the message.
     http.Restore(kPath);
+    game.WaitUntil([] { return !Entry::Server().HasKeptMatchReport(); }, 60s, "the report");
+    game.Advance(1s);
+    EXPECT_FALSE(game.Shows("Inform"));
     MatchPlayer{game}.StartMatch();
     EXPECT_EQ(Entry::Game().LevelData()->Data().Id, level + 1);
 }
@@ -133,17 +175,43 @@ TEST_F(KeptReports, AReportTheServerRefusesIsNotSentAgain) {
     }
 }
 
-TEST_F(KeptReports, AWinOutlivesAQuitOrAKillInThePauseBeforeItsReport) {
-    for (const bool isKilled : {false, true}) {
-        SCOPED_TRACE(isKilled ? "a kill" : "a quit");
-        const backend::Player before = game.StoredPlayer();
-        http.ClearRequests();
-        Win();
-        ASSERT_TRUE(http.Requests(kPath).empty()) << "the pause before the report is over already";
-        EXPECT_THAT(game.platform.storage->keptReports.contents.value_or(""), testing::HasSubstr(kPath))
-            << "on the disk from the moment the match is decided";
-        isKilled ? game.Kill() : game.Quit();
-        RelaunchAndSeeTheWinCredited(before);
+TEST_F(KeptReportsInAFile, AWinOutlivesAQuitOrAKillFromTheMomentItIsDecided) {
+    constexpr int kLevelsGoal = 50;
+    const struct {
+        const char* moment;
+        bool showsTheResult;
+    } moments[] = {
+        {"3 s after the last difference, as its marks play", false},
+        {"in the pause before its report", true},
+    };
+    for (const auto& [moment, showsTheResult] : moments) {
+        for (const bool isKilled : {false, true}) {
+            SCOPED_TRACE(std::string(isKilled ? "a kill " : "a quit ") + moment);
+            // A duel each time, whose result shows within the pause.
+            game.EditPlayer([](backend::Player& player) {
+                player.level = 2;
+                player.quest.progress.clear();
+            });
+            const backend::Player before = game.StoredPlayer();
+            http.ClearRequests();
+            MatchPlayer player{game};
+            player.StartMatch();
+            do {
+                player.FinishRound();
+            } while (!PublishedRound().IsLast());
+            if (showsTheResult) {
+                game.WaitFor("GameResult");
+            } else {
+                game.Advance(3s);
+                ASSERT_TRUE(Entry::Game().IsActive()) << "the result is shown already";
+            }
+            ASSERT_TRUE(http.Requests(kPath).empty()) << "the pause before the report is over already";
+            EXPECT_THAT(Kept(), testing::HasSubstr(kPath)) << "on the disk from the moment the match is decided";
+            isKilled ? game.Kill() : game.Quit();
+            RelaunchAndSeeTheWinCredited(before);
+            EXPECT_EQ(game.StoredPlayer().quest.progress[kLevelsGoal], 1) << "the level's quest step, once";
+            errands::ComeHome(game);
+        }
     }
 }
 
@@ -159,8 +227,7 @@ TEST_F(KeptReports, ThoseAnOlderGameKeptWithThePreferencesMoveToTheirOwnFile) {
 
     http.Restore(kPath);
     http.ClearRequests();
-    game.Launch();
-    game.FinishLoading();
+    Launch();
     EXPECT_FALSE(storage.preferences.HasKey("KeptReports"));
     EXPECT_FALSE(storage.preferences.HasUnsavedChanges());
     WaitForTheLevel(level + 1);
@@ -182,6 +249,11 @@ protected:
                 {kStars, std::min(match.PicturesFinished(), 5)}};
     }
     std::map<int, int> OnServer() { return game.StoredPlayer().quest.progress; }
+    /// What a match earns however it ends.
+    static std::map<int, int> WhatFindsEarn(std::map<int, int> earned) {
+        std::erase_if(earned, [](const auto& goal) { return goal.first != kDifferences; });
+        return earned;
+    }
     void WaitForTheQuests() {
         game.WaitUntil([] { return !Entry::Server().HasKeptReports(); }, 90s, "the quests' steps");
     }
@@ -196,14 +268,16 @@ TEST_F(QuestSteps, AWinAdvancesTheQuestsOnceWhicheverWayItIsCredited) {
         Reply reply;
         int times;
         bool restarts;
+        bool isCredited = true;
     } ways[] = {
         {"the report's first answer lost", kPath, lostAfterActing, 1, false},
         {"the report sent again after a restart", kPath, Reply::NoNetwork(), kAlwaysFails, true},
         {"steps that find no server", "/update_quest_goal/", Reply::NoNetwork(), 3, false},
         {"steps whose answers are lost", "/update_quest_goal/", lostAfterActing, 3, false},
         {"steps under way at a quit", "/update_quest_goal/", Reply::Held(), kAlwaysFails, true},
+        {"a report that the server refuses", kPath, Reply::With(200, R"({"status":1})"), 1, false, false},
     };
-    for (const auto& [way, path, reply, times, restarts] : ways) {
+    for (const auto& [way, path, reply, times, restarts, isCredited] : ways) {
         SCOPED_TRACE(way);
         game.EditPlayer([](backend::Player& player) { player.quest.progress.clear(); });
         http.Intercept(path, reply, times);
@@ -221,11 +295,10 @@ TEST_F(QuestSteps, AWinAdvancesTheQuestsOnceWhicheverWayItIsCredited) {
             game.Quit();
             http.Restore(path);
             http.Release();
-            game.Launch();
-            game.FinishLoading();
+            Launch();
         }
         WaitForTheQuests();
-        EXPECT_EQ(OnServer(), earned);
+        EXPECT_EQ(OnServer(), isCredited ? earned : WhatFindsEarn(earned));
         http.Restore(path);
         errands::ComeHome(game);
     }
@@ -238,8 +311,7 @@ TEST_F(KeptReports, AnEndedTutorialReachesTheServerAfterAKill) {
     game.Advance(2s);
     game.Kill();
     http.Restore("/complete_tutorial/");
-    game.Launch();
-    game.FinishLoading();
+    Launch();
     game.WaitUntil([] { return !Entry::Server().HasKeptReports(); }, 90s, "the tutorial's end");
     EXPECT_TRUE(game.StoredPlayer().tutorial_steps.contains(180));
 }
@@ -260,6 +332,11 @@ std::vector<std::string> DamagedLists() {
     };
     std::vector<std::string> lists{"", "[" + kWhole, kWhole};
     for (const std::string& entry : damaged) lists.push_back("[" + entry + "]");
+    // Neither a report whose steps are damaged, nor a damaged report's steps, go.
+    const std::string step = R"({"path":"/api/update_quest_goal/","body":{"goal_id":50,"goal_progress":1,)"
+                             R"("step_id":"s"}})";
+    lists.push_back("[" + kWhole.substr(0, kWhole.size() - 1) + R"(,"then":{}})" + "]");
+    lists.push_back("[" + damaged[2].substr(0, damaged[2].size() - 1) + R"(,"then":[)" + step + "]}]");
     return lists;
 }
 
@@ -279,6 +356,7 @@ TEST(KeptReportsOnDisk, ADamagedFileIsSetAsideAndNoneOfItsDamagedReportsIsSent) 
         const bool hasWhole = Json::accept(file.setAside[0]) && file.setAside[0].starts_with("[" + kWhole);
         EXPECT_EQ(game.platform.http.Requests("/api/complete_match/").size(), hasWhole ? 1u : 0u);
         EXPECT_TRUE(game.platform.http.Requests("/api/reset_progress/").empty());
+        EXPECT_TRUE(game.platform.http.Requests("/api/update_quest_goal/").empty());
         EXPECT_EQ(game.platform.console.Count("The kept reports were damaged, and are now in "), 1);
         EXPECT_EQ(file.contents, "[]\n");
     }

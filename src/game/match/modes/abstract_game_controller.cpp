@@ -8,6 +8,7 @@
 #include "game/data/content.h"
 #include "game/data/dynamic_data.h"
 #include "game/frame/entry.h"
+#include "game/match/gameplay_manager.h"
 #include "game/match/level_checks.h"
 #include "game/match/match_reporter.h"
 #include "game/match/match_views.h"
@@ -125,9 +126,20 @@ Routine AbstractGameController::PlayGame() {
     for (const std::unique_ptr<RoundData>& round : _match->RoundsToPlay()) {
         co_await PlayRound(*round);
         winnerId = round->WinnerID();
-        if (std::ranges::count(round->Losers(), &round->User()) > 0) break;
+        if (IsPlayerOut(*round)) break;
     }
     co_await Finish(winnerId);
+}
+
+bool AbstractGameController::IsPlayerOut(const IRoundData& round) {
+    return std::ranges::count(round.Losers(), &round.User()) > 0;
+}
+
+/// What follows a decision only shows it, and a kill meanwhile must not cost the player the result.
+void AbstractGameController::Decide(int winnerID) {
+    if (std::exchange(_isDecided, true)) return;
+    _isEnding = true;
+    Entry::Game().KeepResult(winnerID);
 }
 
 /// A step that cancels the start stops the routine, so no later one runs.
@@ -205,6 +217,7 @@ Routine AbstractGameController::PlayRound(Ref<IRoundData> round) {
 
     _currentRound = std::make_unique<RoundController>(*round);
     co_await _currentRound->Play();
+    if (round->IsLast() || IsPlayerOut(*round)) Decide(round->WinnerID());
     while (_match->View()->HasUncompletedAnimations()) co_await NextFrame();
     co_await PlayEndRoundAnimation(round);
     _currentRound->Dispose();
@@ -217,7 +230,7 @@ Routine AbstractGameController::ForceGameCompleteInternal(int winnerID) {
 }
 
 Routine AbstractGameController::Finish(int winnerID) {
-    _isEnding = true;
+    Decide(winnerID);
     _match->NotifyResults(winnerID);
     Entry::UI().Lock(true);
     co_await PlayGameCompleteAnimation(*_match);

@@ -46,7 +46,7 @@ public:
     /// True when the start was cancelled with the main screen still up.
     bool WasAborted() const { return _wasAborted; }
 
-    /// Ends a running match now with that winner, unless it is already ending.
+    /// Ends a running match now with that winner, unless it is already ending or decided.
     void ForceGameComplete(int winnerID);
     /// Completes the match with no presentation and no report.
     void Abort();
@@ -110,6 +110,9 @@ private:
     Routine PrepareOpponents();
     void PrepareData();
     Routine PlayRound(Ref<IRoundData> round);
+    static bool IsPlayerOut(const IRoundData& round);
+    /// Keeps the result, once: from now on the match is only shown to its end.
+    void Decide(int winnerID);
     Routine ForceGameCompleteInternal(int winnerID);
     static Routine HideOverlayWhenPlayable(Ref<IRoundData> round);
     Routine Finish(int winnerID);
@@ -124,6 +127,7 @@ private:
     Ref<IRoundResultView> _roundResult;
 
     bool _isEnding = false;
+    bool _isDecided = false;
     bool _isOver = false;
     bool _wasAborted = false;
 };

@@ -46,7 +46,7 @@ void LevelData::Dispose() {
 
 void LevelData::NotifyResults(int winnerID) {
     _winnerId = winnerID;
-    Entry::Game().CompleteGame(winnerID);
+    Entry::Game().CompleteGame();
     for (GameUser* user : _users) user->Session().NotifyGameCompleted(user->ID == winnerID);
 }
 

@@ -54,7 +54,7 @@ public:
     virtual AbstractGameController& Controller() const = 0;
     /// Marks the match as completed and stops its sessions.
     virtual void Dispose() = 0;
-    /// Records the winner, has the match reported and tells every session.
+    /// Records the winner, sends the match's report, which was kept when it was decided, and tells every session.
     virtual void NotifyResults(int winnerID) = 0;
     /// Makes the first bot report its picture as finished.
     virtual void NotifyPictureGinished() = 0;
