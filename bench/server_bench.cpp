@@ -1,6 +1,9 @@
 // How long the local server takes to answer, from connecting to the last byte, alone and in a crowd.
 
+#include <algorithm>
 #include <atomic>
+#include <charconv>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -98,6 +101,8 @@ constexpr std::chrono::seconds kGivingUp{10};
 constexpr std::chrono::milliseconds kWatchPause{10};
 constexpr int kCheckers = 16;
 constexpr int kServiceUnavailable = 503;
+/// A player told to wait this often in a row for one request gives up, and the row misses its target.
+constexpr int kMostRefusals = 30;
 constexpr std::size_t kFailureLength = 100;
 
 /// keeneye-server as it ships, on a folder of its own, letting the crowd make as many accounts as it has players.
@@ -153,13 +158,14 @@ private:
     std::jthread _thread;
 };
 
-/// What one player of a crowd saw. A player stops at a refusal and at a request that got no answer, as the game
-/// drops what it had queued then.
+/// What one player of a crowd saw. A player told to wait waits as long as the answer asks and sends the request
+/// again, as a player taps again; it stops at a request that got no answer, as the game drops what it had queued then.
 struct Tally {
     std::vector<double> times;  ///< Of each answer and refusal.
     int refused = 0, late = 0;
     std::string unanswered;  ///< The request that got no answer or a failure, and what came instead.
     int wins = 0;            ///< As the last acknowledged report counted them.
+    int matches = 0;         ///< Played to the end and acknowledged.
 };
 
 /// One player of a crowd, who keeps its connection between requests as the game does.
@@ -189,6 +195,7 @@ public:
                 if (!answer) return;
                 if (&request == &kReport) _tally.wins = answer->at("profile").at("win_count");
             }
+            ++_tally.matches;
         }
     }
 
@@ -200,18 +207,28 @@ public:
 private:
     /// The answer when it says that all went well.
     std::optional<nlohmann::json> Sent(std::string_view path, auto&& send) {
-        const double sentAt = Now();
-        const httplib::Result result = send();
-        const double took = Now() - sentAt;
-        if (!result) return Unanswered(path, httplib::to_string(result.error()));
-        _tally.times.push_back(took);
-        _tally.late += took > kPatience;
-        if (result->status == kServiceUnavailable) {
+        for (int refusals = 0;; ++refusals) {
+            const double sentAt = Now();
+            const httplib::Result result = send();
+            const double took = Now() - sentAt;
+            if (!result) return Unanswered(path, httplib::to_string(result.error()));
+            _tally.times.push_back(took);
+            _tally.late += took > kPatience;
+            if (result->status != kServiceUnavailable) {
+                if (!result->body.starts_with(R"({"status":0)")) return Unanswered(path, result->body);
+                return nlohmann::json::parse(result->body);
+            }
             ++_tally.refused;
-            return std::nullopt;
+            if (refusals == kMostRefusals) return Unanswered(path, "refused with 503 every time");
+            std::this_thread::sleep_for(RetryAfter(*result));
         }
-        if (!result->body.starts_with(R"({"status":0)")) return Unanswered(path, result->body);
-        return nlohmann::json::parse(result->body);
+    }
+
+    static std::chrono::seconds RetryAfter(const httplib::Response& refusal) {
+        int seconds = 1;
+        const std::string header = refusal.get_header_value("Retry-After");
+        std::from_chars(header.data(), header.data() + header.size(), seconds);
+        return std::chrono::seconds{std::clamp(seconds, 1, 10)};
     }
 
     std::nullopt_t Unanswered(std::string_view path, std::string_view what) {
@@ -302,11 +319,12 @@ void CrowdRow(int players, int matchesEach) {
     server.Kill();
 
     std::vector<double> all;
-    int refused = 0, late = 0, unanswered = 0;
+    int refused = 0, late = 0, unanswered = 0, matches = 0;
     std::map<std::string, int> failures;  // By what came instead of an answer.
     for (const Tally& tally : tallies) {
         all.insert(all.end(), tally.times.begin(), tally.times.end());
         refused += tally.refused;
+        matches += tally.matches;
         late += tally.late;
         unanswered += !tally.unanswered.empty();
         if (!tally.unanswered.empty()) ++failures[tally.unanswered.substr(0, kFailureLength)];
@@ -316,12 +334,15 @@ void CrowdRow(int players, int matchesEach) {
     const std::string what =
         fmt::format("keeneye-server with {} descriptors, and {} players who sign in at once and play {} matches each",
                     kServerDescriptors, players, matchesEach);
-    const std::string target = "every request answered, or refused with 503, within 1 s; no acknowledged win lost";
+    const std::string target =
+        "every request answered, or refused with 503, within 1 s; each refused one answered when sent again after "
+        "the pause it asks; every match played; no acknowledged win lost";
     std::string measured = fmt::format(
-        "{:.0f} a second, p50 {:.1f} ms, p99 {:.1f} ms; at most {} threads and {} descriptors, {:.0f} MiB; {} of {} "
-        "refused with 503",
-        static_cast<double>(all.size()) / seconds, Quantile(all, 0.5), Quantile(all, 0.99), watch.threads,
-        watch.descriptors, peakMemory, refused, all.size());
+        "{:.0f} answered a second, p50 {:.1f} ms, p99 {:.1f} ms; at most {} threads and {} descriptors, {:.0f} MiB; "
+        "{} of {} requests refused with 503; {} of {} matches played in {:.1f} s",
+        static_cast<double>(all.size() - static_cast<std::size_t>(refused)) / seconds, Quantile(all, 0.5),
+        Quantile(all, 0.99), watch.threads, watch.descriptors, peakMemory, refused, all.size(), matches,
+        players * matchesEach, seconds);
     if (late == 0 && unanswered == 0 && lost == 0) return PrintRow(what, target, measured);
     measured += fmt::format("; {} answered after 1 s; {} players got no answer or a failure", late, unanswered);
     for (const auto& [failure, count] : failures) measured += fmt::format("; {} times {}", count, failure);
