@@ -1,5 +1,7 @@
 // What the player sees of an answer that is damaged, cannot be read or does not come.
 
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/json.h"
@@ -56,15 +58,38 @@ TEST(Answers, ARivalsFieldThatCannotBeReadCostsOnlyItself) {
     player.WaitForPictures();
 }
 
-TEST(Answers, OneThatCannotBeReadIsNamedSoAndNotAsALostConnection) {
-    GameDriver game;
-    game.AllowError("Json parsing error");
-    game.platform.http.Intercept("/api/start_match/", Reply::Edited([](auto& answer) { answer.body.pop_back(); }), 1);
-    game.TapWhenReady("Main/play");
-    game.WaitFor("Inform/message");
-    EXPECT_EQ(game.TextOf("Inform/message"), Entry::Locale().Get("server_answer_unreadable"));
-    game.TapWhenReady("Inform/confirm");
-    MatchPlayer{game}.StartMatch();
+TEST(Answers, AFailedPlayIsNamedForWhatWentWrongAndTheNextPlayWorks) {
+    struct Case {
+        const char* what;
+        std::function<void(GameDriver&)> fail;
+        const char* words;
+    };
+    const Case cases[] = {
+        {"an answer cut short",
+         [](GameDriver& game) {
+             game.AllowError("Json parsing error");
+             game.platform.http.Intercept("/api/start_match/",
+                                          Reply::Edited([](auto& answer) { answer.body.pop_back(); }), 1);
+         },
+         "server_answer_unreadable"},
+        {"a refusal",
+         [](GameDriver& game) {
+             game.platform.http.Intercept("/api/start_match/", Reply::With(200, R"({"status": 1})"), 1);
+         },
+         "server_refused"},
+        {"no network", [](GameDriver& game) { game.platform.device.reachable = false; }, "check_internet_connection"},
+    };
+    for (const Case& failure : cases) {
+        SCOPED_TRACE(failure.what);
+        GameDriver game;
+        failure.fail(game);
+        game.TapWhenReady("Main/play");
+        game.WaitFor("Inform/message");
+        EXPECT_EQ(game.TextOf("Inform/message"), Entry::Locale().Get(failure.words));
+        game.TapWhenReady("Inform/confirm");
+        game.platform.device.reachable = true;
+        MatchPlayer{game}.StartMatch();
+    }
 }
 
 TEST(Answers, OneLostAfterTheServerActedSaysSoAndTheGameChecks) {
@@ -80,24 +105,6 @@ TEST(Answers, OneLostAfterTheServerActedSaysSoAndTheGameChecks) {
     EXPECT_EQ(game.platform.http.Requests("/api/profile/").size(), 1u) << "what the server did";
     game.TapWhenReady("Inform/confirm");
     MatchPlayer{game}.StartMatch();
-}
-
-TEST(Answers, ARefusalIsNamedSoAndNotAsALostConnection) {
-    GameDriver game;
-    game.platform.http.Intercept("/api/start_match/", Reply::With(200, R"({"status": 1})"), 1);
-    game.TapWhenReady("Main/play");
-    game.WaitFor("Inform/message");
-    EXPECT_EQ(game.TextOf("Inform/message"), Entry::Locale().Get("server_refused"));
-    game.TapWhenReady("Inform/confirm");
-    MatchPlayer{game}.StartMatch();
-}
-
-TEST(Answers, WithoutANetworkTheServerCannotBeReached) {
-    GameDriver game;
-    game.platform.device.reachable = false;
-    game.TapWhenReady("Main/play");
-    game.WaitFor("Inform/message");
-    EXPECT_EQ(game.TextOf("Inform/message"), Entry::Locale().Get("check_internet_connection"));
 }
 
 }  // namespace
