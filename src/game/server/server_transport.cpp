@@ -21,6 +21,7 @@ using requests::Call;
 
 constexpr int kUnauthorized = 401;
 constexpr int kServiceUnavailable = 503;
+constexpr int kFirstClientError = 400;
 constexpr int kFirstServerError = 500;
 
 bool IsPost(const ProcessQueueData& request) {
@@ -40,6 +41,18 @@ bool IsUnanswered(const HttpResponse& answer) {
 bool IsCredited(const Json& answer) {
     const Json* status = answer.is_object() ? json::Find(answer, "status") : nullptr;
     return !status || *status == 0;
+}
+
+/// What the player is told of a request that failed on its way or was answered with an HTTP error.
+ServerFailure WhyFailed(const ProcessQueueData& request, const HttpResponse& answer) {
+    // The server answered, and it was no. A redirect is more often a network's sign-in page than the server.
+    if (answer.status >= kFirstClientError && answer.status < kFirstServerError && answer.status != kUnauthorized) {
+        return ServerFailure::Refused;
+    }
+    // A request that never left, or that a server says it is unavailable for, has done nothing.
+    const bool mayHaveActed =
+        IsPost(request) && answer.wasSent && IsUnanswered(answer) && answer.status != kServiceUnavailable;
+    return mayHaveActed ? ServerFailure::AnswerLost : ServerFailure::NoConnection;
 }
 
 /// The built-in server says in its failures what on this machine made them.
@@ -156,10 +169,7 @@ Routine ServerManager::Transfer(ProcessQueueData request) {
         KeptAnswered(false);
         Call(request.onFailed);
     } else if (IsPost(request) || request.onFailed) {
-        // A request that never left, or that a server says it is unavailable for, has done nothing.
-        const bool mayHaveActed =
-            IsPost(request) && answer.wasSent && IsUnanswered(answer) && answer.status != kServiceUnavailable;
-        GiveUp(request, mayHaveActed ? ServerFailure::AnswerLost : ServerFailure::NoConnection);
+        GiveUp(request, WhyFailed(request, answer));
     } else {
         const Seconds pause = request.retry.Next();
         AsyncUtil::Execute(TransferAfter(pause, std::move(request)));
