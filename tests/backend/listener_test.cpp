@@ -274,9 +274,11 @@ TEST_F(Listener, AFloodOfRequestsClosedUnreadHoldsBackNobodyAndTakesNoThreads) {
     int answered = 0;
     for (int i = 0; i < 5; ++i) {
         mostThreads = std::max(mostThreads, Threads());
+        // How fast it is answered is the benchmark's; that it is answered at all, here, under a checked build on a
+        // busy machine. The listener before this one answered nobody for 20 s.
         httplib::Client client{game.url};
-        client.set_connection_timeout(1s);
-        client.set_read_timeout(1s);
+        client.set_connection_timeout(5s);
+        client.set_read_timeout(5s);
         const auto result =
             client.Post("/api/auth/firebase/", R"({"token":"secret-of-this-device"})", "application/json");
         answered += result && result->status == 200 ? 1 : 0;
