@@ -287,8 +287,8 @@ Service::Finish Service::Act(int account, Action action, const RequestBody& body
     CatchUp(turn);
 
     _store.Save(player);
-    // The profile is the player as saved, seen at the same moment. Seeing draws no numbers, but it gets a source of
-    // its own all the same, as the service's is for the mutex's holder.
+    // The profile is the player as saved, at the same moment. It draws no numbers, and is given a source of its own
+    // all the same, since the service's is used only under the mutex.
     return [this, player = std::move(player), answer = std::move(answer), time = turn.server_time]() mutable {
         Random unused;
         answer["profile"] = ProfileView({player, _content.rules, unused, time});
