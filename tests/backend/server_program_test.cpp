@@ -93,6 +93,7 @@ TEST_F(ServerProgram, AMistakeGetsOneLineAndAnExitCode) {
 /// about the failures once, not once a request.
 TEST_F(ServerProgram, AFullDiskIsToldOnceAndTheOthersAreStillAnswered) {
     constexpr int kSignUps = 300;
+    constexpr int kAdViews = 5;
     const std::string disk = folder.path + "/small-disk";
     std::filesystem::create_directory(disk);
     const std::string smallDisk =
@@ -110,6 +111,15 @@ TEST_F(ServerProgram, AFullDiskIsToldOnceAndTheOthersAreStillAnswered) {
     }
     EXPECT_GT(failed, kSignUps * 2 / 3);
     EXPECT_EQ(game.Profile()["resources"]["coins"], coins);
+    // A change that could not be written is not taken for the stored one.
+    int ads = game.Profile()["show_ad_count"], adsFailed = 0;
+    for (int i = 0; i < kAdViews; ++i) {
+        const Reply reply = game.Post("/api/ad_view/", "{}");
+        ads += reply.http_status == 200;
+        adsFailed += reply.http_status == 500;
+    }
+    EXPECT_GT(adsFailed, 0);
+    EXPECT_EQ(game.Profile()["show_ad_count"], ads);
     EXPECT_THAT(program.LastLines(),
                 testing::ElementsAre(testing::AllOf(HasSubstr("failed to answer /api/auth/firebase/"),
                                                     HasSubstr("database or disk is full"))));

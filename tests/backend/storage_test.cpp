@@ -114,6 +114,19 @@ TEST_F(Storage, APartOfATransactionIsUndoneAloneAndTheRestIsKept) {
     EXPECT_EQ(Sql("SELECT group_concat(subject) FROM outbox"), "kept,after");
 }
 
+/// Each server keeps the records that it used last, and reads again what another one, or anybody, wrote meanwhile.
+TEST_F(Storage, ARecordWrittenBesideTheServerIsReadAgain) {
+    const LocalServer other{options};
+    const Caller beside{other.Url(), game.access_token};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(game.Do("ad_view")["show_ad_count"], 2 * i + 1);
+        EXPECT_EQ(beside.Do("ad_view")["show_ad_count"], 2 * i + 2);
+    }
+    Sql(R"(UPDATE accounts SET player = json_set(player, '$.coins', 4321))");
+    EXPECT_EQ(game.Profile()["resources"]["coins"], 4321);
+    EXPECT_EQ(beside.Profile()["resources"]["coins"], 4321);
+}
+
 TEST_F(Storage, TwoServersStartedTogetherOnOneFolderLoseNothing) {
     constexpr int kRequests = 25;
     options.data_dir = folder.path + "/shared";

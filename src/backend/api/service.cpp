@@ -30,6 +30,11 @@ Response Answer(const Json& object, HttpStatus status = HttpStatus::Ok) {
     return {.body = object.dump(-1, ' ', false, Json::error_handler_t::replace), .status = status};
 }
 
+/// An answer that was made whole under the mutex.
+std::function<Response()> Ready(Response response) {
+    return [response = std::move(response)]() mutable { return std::move(response); };
+}
+
 Response Failure(HttpStatus status, const char* message) {
     return Answer({{"status", kFailure}, {"error_message", message}}, status);
 }
@@ -109,7 +114,7 @@ void Service::EditPlayer(const std::function<void(Player&)>& edit) {
         Player player = _store.Load(*account);
         edit(player);
         _store.Save(player);
-        return Response{};
+        return Ready({});
     });
 }
 
@@ -123,7 +128,7 @@ struct Service::Group {
     std::exception_ptr failure;
 };
 
-Response Service::Stored(const std::function<Response()>& work) {
+Response Service::Stored(const std::function<Finish()>& work) {
     ++_arriving;
     std::unique_lock lock{_mutex};
     --_arriving;
@@ -131,21 +136,28 @@ Response Service::Stored(const std::function<Response()>& work) {
     const std::shared_ptr<Group> group = _group;
     ++group->members;
 
-    std::optional<Response> answer;
+    Finish finish;
     std::exception_ptr refused;
     try {
         auto part = _store.Begin();
-        answer = work();
+        finish = work();
         part.Commit();
     } catch (...) {
         refused = std::current_exception();
     }
 
     // The last to come commits for all, and so does the one whose failure cost the whole transaction.
+    std::optional<Response> answer;
+    std::exception_ptr unfinished;
     const bool lost = !_store.InTransaction();
     if (!lost && _arriving > 0 && group->members < kGroupMost) {
         if (refused) std::rethrow_exception(refused);  // It wrote nothing, so it need not wait.
         lock.unlock();
+        try {
+            answer = finish();
+        } catch (...) {
+            unfinished = std::current_exception();
+        }
         group->done.wait(false);
     } else {
         _group.reset();
@@ -158,10 +170,12 @@ Response Service::Stored(const std::function<Response()>& work) {
         }
         group->done = true;
         group->done.notify_all();
+        lock.unlock();
     }
     if (refused) std::rethrow_exception(refused);
     if (group->failure) std::rethrow_exception(group->failure);
-    return std::move(*answer);
+    if (unfinished) std::rethrow_exception(unfinished);
+    return answer ? std::move(*answer) : finish();
 }
 
 Response Service::Route(const Request& request) {
@@ -220,11 +234,11 @@ Response Service::SignIn(const Request& request) {
         const int account = known ? *known : _store.AddAccount(idToken);
         if (!known) CreatePlayer(account);
         const std::string accessToken = _store.OpenSession(account);
-        return Answer({{"status", kSuccess},
-                       {"access_token", accessToken},
-                       {"content_version", kContentVersion},
-                       {"user_id", account},
-                       {"is_new_user", !known}});
+        return Ready(Answer({{"status", kSuccess},
+                             {"access_token", accessToken},
+                             {"content_version", kContentVersion},
+                             {"user_id", account},
+                             {"is_new_user", !known}}));
     });
 }
 
@@ -232,7 +246,7 @@ Response Service::SignedIn(const Request& request) {
     return Stored([&] { return SignedInStored(request); });
 }
 
-Response Service::SignedInStored(const Request& request) {
+Service::Finish Service::SignedInStored(const Request& request) {
     const std::string& header = request.authorization;
     const auto account = header.starts_with(kBearer) ? _store.FindSession(header.substr(kBearer.size())) : std::nullopt;
     if (!account) throw HttpError{HttpStatus::Unauthorized, "Sign in first"};
@@ -240,11 +254,13 @@ Response Service::SignedInStored(const Request& request) {
     const std::string& path = request.path;
     if (path == "/api/content/") {
         RequireMethod(request, Method::Get);
-        return {fmt::format(R"({{"status":{},"content":{}}})", kSuccess, _content.static_content)};
+        return [this] {
+            return Response{fmt::format(R"({{"status":{},"content":{}}})", kSuccess, _content.static_content)};
+        };
     }
     if (path == "/api/localization/") {
         RequireMethod(request, Method::Get);
-        return {_content.localization, "text/tab-separated-values; charset=utf-8"};
+        return [this] { return Response{_content.localization, "text/tab-separated-values; charset=utf-8"}; };
     }
     if (path == "/api/profile/") {
         RequireMethod(request, Method::Get);
@@ -252,7 +268,7 @@ Response Service::SignedInStored(const Request& request) {
     }
     if (path == "/api/send_event/") {
         RequireMethod(request, Method::Post);
-        return AcknowledgeEvent(RequestBody{request.body});
+        return Ready(AcknowledgeEvent(RequestBody{request.body}));
     }
     const Action action = FindAction(path);
     if (!action) throw HttpError{HttpStatus::NotFound, "No such address"};
@@ -260,7 +276,7 @@ Response Service::SignedInStored(const Request& request) {
     return Act(*account, action, RequestBody{request.body});
 }
 
-Response Service::Act(int account, Action action, const RequestBody& body) {
+Service::Finish Service::Act(int account, Action action, const RequestBody& body) {
     Player player = _store.Load(account);
     Turn turn = TurnOf(player);
     Json answer = {{"status", kSuccess}};
@@ -270,9 +286,14 @@ Response Service::Act(int account, Action action, const RequestBody& body) {
     action(call);
     CatchUp(turn);
 
-    answer["profile"] = ProfileView(turn);
     _store.Save(player);
-    return Answer(answer);
+    // The profile is the player as saved, at the same moment. It draws no numbers, and is given a source of its own
+    // all the same, since the service's is used only under the mutex.
+    return [this, player = std::move(player), answer = std::move(answer), time = turn.server_time]() mutable {
+        Random unused;
+        answer["profile"] = ProfileView({player, _content.rules, unused, time});
+        return Answer(answer);
+    };
 }
 
 void Service::CreatePlayer(int account) {

@@ -33,14 +33,19 @@ private:
     Response Pack(const std::string& name) const;
     Response SignIn(const Request& request);
     Response SignedIn(const Request& request);
-    Response SignedInStored(const Request& request);
-    Response Act(int account, Action action, const RequestBody& body);
+
+    /// Makes a stored request's answer once its part of the transaction is done, from what it owns alone: not under
+    /// the mutex, while the others are written.
+    using Finish = std::function<Response()>;
+    Finish SignedInStored(const Request& request);
+    Finish Act(int account, Action action, const RequestBody& body);
 
     void CreatePlayer(int account);
     Turn TurnOf(Player& player);
 
-    /// Runs `work` with the store, as a part of the transaction being gathered, and returns once that is committed.
-    Response Stored(const std::function<Response()>& work);
+    /// Runs `work` with the store, as a part of the transaction being gathered, and returns what it finishes with once
+    /// that is committed.
+    Response Stored(const std::function<Finish()>& work);
     struct Group;
 
     const ServerOptions _options;

@@ -1,5 +1,8 @@
 #include "backend/domain/levels.h"
 
+#include <algorithm>
+#include <map>
+#include <string_view>
 #include <tuple>
 
 namespace keeneye::backend {
@@ -14,58 +17,75 @@ const LevelPlan& PlanOf(const LevelRules& rules, int number) {
 /// Deals the pictures of one level from a deck that is gone through to its end before any picture returns.
 class Dealer {
 public:
-    explicit Dealer(Turn& turn) : _turn{turn} {}
+    explicit Dealer(Turn& turn) : _turn{turn}, _pictures{turn.rules.pictures} {
+        std::map<std::string_view, int> scenes;
+        for (const Picture& picture : _pictures) {
+            _scene.push_back(scenes.emplace(picture.scene, static_cast<int>(scenes.size())).first->second);
+            _dealt.push_back(Count(_turn.player.times_dealt, picture.id));
+        }
+        _uses.assign(_pictures.size(), 0);
+        _keptScenes.assign(scenes.size(), false);
+    }
 
-    /// Notes a picture that stays in the level.
+    /// Notes a picture of the catalogue that stays in the level.
     void Keep(const Picture& picture) {
-        ++_uses[picture.id];
-        _scenes.insert(picture.scene);
+        ForEachCopy(picture, [&](std::size_t i) { ++_uses[i]; });
+        _keptScenes[_scene[IndexOf(picture)]] = true;
     }
 
     /// The next picture for a round, or null when the round already holds the whole catalogue.
     const Picture* Deal(int difficulty, const std::vector<std::string>& round) {
-        const auto left = PicturesLeftByScene();
+        const std::vector<int> left = PicturesLeftByScene();
         const Picture* best = nullptr;
         Rank bestRank;
-        for (const Picture& picture : _turn.rules.pictures) {
+        for (std::size_t i = 0; i < _pictures.size(); ++i) {
+            const Picture& picture = _pictures[i];
             if (std::ranges::count(round, picture.id) > 0) continue;
             // Fuller scenes go first, or the deck would end in pictures of one scene that no match can take together.
-            const Rank rank{_scenes.contains(picture.scene),
-                            Count(_uses, picture.id),
-                            TimesDealt(picture),
-                            -Count(left, picture.scene),
-                            std::abs(picture.difficulty - difficulty),
-                            _turn.random()};
+            const Rank rank{static_cast<bool>(_keptScenes[_scene[i]]), _uses[i],      _dealt[i], -left[_scene[i]],
+                            std::abs(picture.difficulty - difficulty), _turn.random()};
             if (!best || rank < bestRank) std::tie(best, bestRank) = std::tuple{&picture, rank};
         }
         if (!best) return nullptr;
         Keep(*best);
-        _turn.player.times_dealt[best->id] = TimesDealt(*best) + 1;
+        const int dealt = _dealt[IndexOf(*best)] + 1;
+        _turn.player.times_dealt[best->id] = dealt;
+        ForEachCopy(*best, [&](std::size_t i) { _dealt[i] = dealt; });
         return best;
     }
 
 private:
     using Rank = std::tuple<bool, int, int, int, int, Random::result_type>;
-    using Counts = std::map<std::string, int>;
 
-    static int Count(const Counts& counts, const std::string& key) {
+    static int Count(const std::map<std::string, int>& counts, const std::string& key) {
         const auto found = counts.find(key);
         return found == counts.end() ? 0 : found->second;
     }
 
-    int TimesDealt(const Picture& picture) const { return Count(_turn.player.times_dealt, picture.id); }
+    std::size_t IndexOf(const Picture& picture) const { return static_cast<std::size_t>(&picture - _pictures.data()); }
 
-    Counts PicturesLeftByScene() const {
-        int pass = TimesDealt(_turn.rules.pictures.front());
-        for (const Picture& picture : _turn.rules.pictures) pass = std::min(pass, TimesDealt(picture));
-        Counts left;
-        for (const Picture& picture : _turn.rules.pictures) left[picture.scene] += TimesDealt(picture) == pass;
+    /// Calls `touch` with the place of each picture in the catalogue that has this one's id, itself among them.
+    void ForEachCopy(const Picture& picture, const auto& touch) const {
+        for (std::size_t i = 0; i < _pictures.size(); ++i) {
+            if (_pictures[i].id == picture.id) touch(i);
+        }
+    }
+
+    /// By scene, how many of its pictures have been dealt no more often than any other picture.
+    std::vector<int> PicturesLeftByScene() const {
+        const int pass = std::ranges::min(_dealt);
+        std::vector<int> left(_keptScenes.size(), 0);
+        for (std::size_t i = 0; i < _pictures.size(); ++i) left[_scene[i]] += _dealt[i] == pass;
         return left;
     }
 
     Turn& _turn;
-    Counts _uses;
-    std::set<std::string> _scenes;
+    const std::vector<Picture>& _pictures;
+    // By the place of a picture in the catalogue.
+    std::vector<int> _scene;        ///< The scene's number, in the order in which the catalogue first names it.
+    std::vector<int> _dealt;        ///< As in the player's `times_dealt`.
+    std::vector<int> _uses;         ///< In this level.
+    std::vector<char> _keptScenes;  ///< By scene: whether a picture of it is in this level.
 };
 
 Level DealLevel(Turn& turn, int number) {

@@ -9,6 +9,12 @@ namespace {
 
 constexpr int kLockWaitMilliseconds = 5000;
 
+/// Makes a kept statement ready for its next run, with nothing bound that points at this run's arguments.
+int Reset(sqlite3_stmt* statement) {
+    sqlite3_reset(statement);
+    return sqlite3_clear_bindings(statement);
+}
+
 }  // namespace
 
 Database::Database(const std::string& path) : _connection{nullptr, sqlite3_close} {
@@ -20,10 +26,19 @@ Database::Database(const std::string& path) : _connection{nullptr, sqlite3_close
     Check(sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr));
 }
 
+sqlite3_stmt* Database::Prepared(const char* sql) {
+    auto found = _statements.find(sql);
+    if (found == _statements.end()) {
+        sqlite3_stmt* statement = nullptr;
+        Check(sqlite3_prepare_v3(_connection.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr));
+        found = _statements.emplace(sql, Statement{statement, sqlite3_finalize}).first;
+    }
+    return found->second.get();
+}
+
 std::optional<std::string> Database::Run(const char* sql, std::initializer_list<Argument> arguments) {
-    sqlite3_stmt* statement = nullptr;
-    Check(sqlite3_prepare_v2(_connection.get(), sql, -1, &statement, nullptr));
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner{statement, sqlite3_finalize};
+    sqlite3_stmt* statement = Prepared(sql);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner{statement, Reset};
 
     int index = 0;
     for (const Argument& argument : arguments) {

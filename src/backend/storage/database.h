@@ -7,9 +7,11 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace keeneye::backend {
 
@@ -25,7 +27,8 @@ public:
 
     explicit Database(const std::string& path);
 
-    /// Runs one statement and returns the first column of its first row, if it has one.
+    /// Runs one statement and returns the first column of its first row, if it has one. Each statement is prepared
+    /// once, and kept.
     std::optional<std::string> Run(const char* sql, std::initializer_list<Argument> arguments = {});
 
     /// Throws when SQLite could open the file only for reading, as it can when a crash left its log beside it.
@@ -58,9 +61,13 @@ public:
     };
 
 private:
+    using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
     void Check(int result) const;
+    sqlite3_stmt* Prepared(const char* sql);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+    std::unordered_map<std::string, Statement> _statements;  ///< By their text. Finalised before the connection closes.
 };
 
 }  // namespace keeneye::backend

@@ -27,6 +27,8 @@ constexpr const char* kLaterSchema[] = {
     "CREATE INDEX IF NOT EXISTS new_account_buckets_by_time ON new_account_buckets (counted_at)",
 };
 constexpr std::int64_t kSessionsPerAccount = 32;
+/// How much text of records the decoded ones may stand for; as decoded they take a few times that.
+constexpr std::size_t kMostDecodedBytes = 8 << 20;
 
 using Bytes = std::array<unsigned char, 32>;
 
@@ -137,16 +139,44 @@ std::optional<int> Store::FindSession(const std::string& accessToken) {
 }
 
 Player Store::Load(int account) {
-    const auto record = _database.Run("SELECT player FROM accounts WHERE id = ?", {account});
+    auto record = _database.Run("SELECT player FROM accounts WHERE id = ?", {account});
+    if (const auto found = _decoded.find(account); found != _decoded.end() && record == found->second.record) {
+        _recent.splice(_recent.begin(), _recent, found->second.recent);
+        return found->second.player;
+    }
+    Player player;
     try {
-        return DecodePlayer(record.value());
+        player = DecodePlayer(record.value());
     } catch (const std::exception&) {
         std::throw_with_nested(std::runtime_error{fmt::format("The record of account {} is damaged", account)});
     }
+    Keep(std::move(*record), player);
+    return player;
 }
 
 void Store::Save(const Player& player) {
-    _database.Run("UPDATE accounts SET player = ?1 WHERE id = ?2 AND player != ?1", {EncodePlayer(player), player.id});
+    std::string record = EncodePlayer(player);
+    _database.Run("UPDATE accounts SET player = ?1 WHERE id = ?2 AND player != ?1", {record, player.id});
+    Keep(std::move(record), player);
+}
+
+/// The player as encoded is as good as the record decoded, since the record holds every field.
+void Store::Keep(std::string record, const Player& player) {
+    if (const auto found = _decoded.find(player.id); found != _decoded.end()) {
+        _decodedBytes -= found->second.record.size();
+        _recent.erase(found->second.recent);
+        _decoded.erase(found);
+    }
+    while (!_recent.empty() && _decodedBytes + record.size() > kMostDecodedBytes) {
+        const auto oldest = _decoded.find(_recent.back());
+        _decodedBytes -= oldest->second.record.size();
+        _decoded.erase(oldest);
+        _recent.pop_back();
+    }
+    if (record.size() > kMostDecodedBytes) return;
+    _recent.push_front(player.id);
+    _decodedBytes += record.size();
+    _decoded.emplace(player.id, Decoded{std::move(record), player, _recent.begin()});
 }
 
 void Store::PostMail(int account, std::int64_t time, const Mail& mail) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <list>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "backend/player.h"
 #include "backend/storage/database.h"
@@ -42,6 +44,7 @@ public:
     std::string OpenSession(int account);
     std::optional<int> FindSession(const std::string& accessToken);
 
+    /// Decodes the stored record, unless it is the very text that this store last read or wrote for the account.
     Player Load(int account);
     /// Does not touch the disk when nothing has changed.
     void Save(const Player& player);
@@ -55,8 +58,22 @@ public:
     void KeepNewAccountBucket(const std::string& network, const NewAccountBucket& bucket, std::int64_t forgetBefore);
 
 private:
+    /// A record as stored, and the player that it holds.
+    struct Decoded {
+        std::string record;
+        Player player;
+        std::list<int>::iterator recent;
+    };
+
+    void Keep(std::string record, const Player& player);
+
     bool _foundEmptyFile = false;  // Before the database, which sets it.
     Database _database;
+    /// Of the accounts used last. An entry is only ever trusted for the same text as is stored, so neither a write
+    /// that was undone nor one by another process makes it wrong.
+    std::unordered_map<int, Decoded> _decoded;
+    std::list<int> _recent;         ///< The accounts in `_decoded`, the latest used first.
+    std::size_t _decodedBytes = 0;  ///< Of their records.
 };
 
 }  // namespace keeneye::backend
