@@ -246,10 +246,9 @@ void GameplayManager::BuyHint(Ref<IPictureHolderView> picture, int differenceId)
     // hint that never went out is known to have failed.
     const auto onFailed = [this] {
         _processing = false;
-        const Ref<IGameView> view = LevelData() ? LevelData()->View() : nullptr;
         const bool isUnknown = Entry::Server().LastFailure() != ServerFailure::NoConnection;
-        Entry::Tooltips().ShowFloatingTooltip(Entry::Locale().Get(isUnknown ? "hint_being_checked" : "hint_failed"), 3s,
-                                              view ? &view->HintButtonTransform() : nullptr);
+        // Over the pictures, where the player looks: the hint button has the scoreboard above it.
+        Entry::Tooltips().ShowFloatingTooltip(Entry::Locale().Get(isUnknown ? "hint_being_checked" : "hint_failed"));
         ShowPaidHints();
     };
     _processing = true;

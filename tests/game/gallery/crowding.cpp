@@ -28,6 +28,7 @@
 #include "game/media/visual_effect.h"
 #include "game/ui/buttons.h"
 #include "game/ui/kit/plate.h"
+#include "game/ui/tooltips/tooltips.h"
 #include "support/scene_driver.h"
 
 namespace keeneye {
@@ -214,6 +215,14 @@ bool IsEffect(const Node* node) {
     return false;
 }
 
+/// The note a node belongs to, if any: a tooltip is shown whole or it is no use.
+const Node* TooltipOf(const Node* node) {
+    for (; node; node = node->Parent()) {
+        if (node->Get<IToolTip>()) return node;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::vector<std::string> CrowdedNodes(bool withEffects) {
@@ -265,7 +274,8 @@ std::vector<std::string> CrowdedNodes(bool withEffects) {
             if (shared.IsEmpty() || std::min(shared.Size().x, shared.Size().y) < kTouch) continue;
             if (upper && IsBadgeOn(InkOf(*over.node, over.bounds), lowerInk)) continue;
             const Node* scenery = SceneryOf(lower);
-            if (scenery && (!upper || SceneryOf(upper) == scenery)) continue;
+            // A note that rises over a picture or a room only passes.
+            if (scenery && (!upper || SceneryOf(upper) == scenery || TooltipOf(upper))) continue;
             if (!isInFront(lower) || (upper && !isInFront(upper))) continue;
             crowded.push_back(Format("{0} / {1} ({2:F0} x {3:F0})", PathOf(*lower), PathOf(upper ? *upper : *over.node),
                                      shared.Size().x, shared.Size().y));
@@ -296,6 +306,15 @@ std::vector<std::string> CrowdedNodes(bool withEffects) {
             crowded.push_back(
                 Format("{0} / {1} ({2:F0} apart)", PathOf(badge), PathOf(unit ? *unit : *near.node), gap));
         }
+    }
+    // What a tooltip draws lies within the window, off its edge: a note flush with it reads as cut.
+    const Rect screen = scene.Root().WorldRect().Grown(-kTouch);
+    for (const Scene::PlacedNode& node : drawn) {
+        const Node* tooltip = TooltipOf(node.node);
+        if (!tooltip || node.alpha < kFaint) continue;
+        const Rect own = node.node->WorldRect();
+        if (screen.Intersection(own) != own)
+            crowded.push_back(Format("{0} / the edge of the window", PathOf(*tooltip)));
     }
     std::ranges::sort(crowded);
     crowded.erase(std::unique(crowded.begin(), crowded.end()), crowded.end());

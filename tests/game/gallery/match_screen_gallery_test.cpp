@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/input/pointer_target.h"
 #include "engine/scene/scene.h"
+#include "game/frame/localization_manager.h"
 #include "game/gallery/crowding.h"
 #include "game/gallery/gallery.h"
 #include "game/match/match_views.h"
@@ -13,6 +14,7 @@
 #include "game/match_ui/screen/hud/ui_gameplay_lock.h"
 #include "game/match_ui/screen/picture/ui_picture.h"
 #include "support/match_player.h"
+#include "support/test_http.h"
 
 namespace keeneye {
 namespace {
@@ -39,6 +41,30 @@ TEST(Gallery, TheMatchScreen) {
         game.Step();
     });
     ExhibitInOtherWindows(game, "match_lock_and_menus");
+}
+
+TEST(Gallery, TheNoteOfAHintWhoseAnswerIsLost) {
+    GameDriver game{PlayerAtLevel(12).WithRules(kSlowBots).With([](auto& player) { player.coins = 1000; })};
+    game.AllowError("/api/open_hint/");
+    MatchPlayer player{game};
+    player.StartMatch();
+    // The hint is paid for and the profile that would show it waits, so the same hint is asked for again and again.
+    game.platform.http.Intercept("/api/profile/", platform::Reply::Held());
+    game.platform.http.Intercept("/api/open_hint/", platform::Reply::Cut());
+    for (const auto language :
+         {LocalizationLanguage::Czech, LocalizationLanguage::German, LocalizationLanguage::English}) {
+        Entry::Locale().ChangeLocalizationLanguage(language);
+        InEveryWindow(game, [&](std::string_view shape) {
+            game.Tap("Game/hint");
+            game.WaitUntil([&] { return game.Shows("floating_tooltip") && game.At("floating_tooltip").Alpha == 1; });
+            const std::string name = Format("{0}/{1}/match_hint_note", shape, LanguageCode(language));
+            EXPECT_THAT(CrowdedNodes(), testing::IsEmpty()) << name << " as it comes";
+            game.Screenshot(name);
+            game.Advance(1.2s);
+            EXPECT_THAT(CrowdedNodes(), testing::IsEmpty()) << name << " as it goes";
+            game.WaitUntil([&] { return !game.Shows("floating_tooltip"); });
+        });
+    }
 }
 
 /// A spot in that rectangle where a tap is a miss.

@@ -115,7 +115,8 @@ void RisingTooltip::PlaceAbove(const Node& over) {
     constexpr float kGap = 12;
     const Label* text = Root().GetInChildren<Label>();
     const Vec2 half = (text ? text->Root().Size : Vec2(0)) / 2.f + kPillPadding;
-    const Rect screen = Ref(Root().Parent())->WorldRect(), target = over.WorldRect();
+    const Rect target = over.WorldRect();
+    const Rect screen = Ref(Root().Parent())->WorldRect().Grown(-kScreenMargin);
     const float x = std::clamp(target.Center().x, screen.Min.x + half.x, screen.Max.x - half.x);
     const float y = std::clamp(target.Max.y + kGap + half.y, screen.Min.y + half.y, screen.Max.y - half.y);
     Root().SetWorldPosition({x, y});
