@@ -193,5 +193,30 @@ TEST(Ads, AnOpenOfferGoesWithTheDaysLastVideoWhoseAnswerIsLost) {
     EXPECT_FALSE(offer.Root().IsActiveInHierarchy());
 }
 
+TEST(Ads, TheHomeScreensAndTheShopsVideoButtonsGoWithTheDaysLastVideo) {
+    GameDriver game;
+    game.EditPlayer([](auto& player) { player.videos_left = 2; });
+    game.TapWhenReady("Main/ad");
+    game.Tap("placeholder_ad/close");
+    game.WaitForServer();
+    EXPECT_TRUE(game.Shows("Main/ad"));
+
+    game.Tap("Main/shop");
+    game.AllowError("take_video_reward");
+    game.platform.http.Intercept("take_video_reward", platform::Reply::Cut(), 1);
+    game.TapWhenReady("Shop/ads");
+    game.Tap("placeholder_ad/close");
+    game.WaitForServer();
+    game.Advance(1s);
+    EXPECT_EQ(game.StoredPlayer().videos_left, 0);
+    EXPECT_FALSE(game.Shows("Shop/ads"));
+    game.TapWhenReady("Shop/close");
+    game.Advance(1s);
+    EXPECT_FALSE(game.Shows("Main/ad"));
+    game.Tap("Main/shop");
+    game.Advance(1s);
+    EXPECT_FALSE(game.Shows("Shop/ads"));
+}
+
 }  // namespace
 }  // namespace keeneye
