@@ -1,6 +1,7 @@
 #include "game/ads/ads_offer.h"
 
 #include "game/ads/ads_manager.h"
+#include "game/ads/video_button.h"
 #include "game/data/content.h"
 #include "game/data/dynamic_data.h"
 #include "game/frame/entry.h"
@@ -11,10 +12,6 @@ namespace {
 
 constexpr Seconds kUnfoldTime = 0.4s, kFirstPartDelay = 0.25s, kPartInterval = 0.05s, kPartTime = 0.15s;
 constexpr float kPartStartScale = 0.4f;
-
-bool HasVideosLeft() {
-    return Entry::Content().Profile.RewardedAdsCount > 0;
-}
 
 }  // namespace
 

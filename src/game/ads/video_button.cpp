@@ -5,6 +5,10 @@
 
 namespace keeneye {
 
+bool HasVideosLeft() {
+    return Entry::Content().Profile.RewardedAdsCount > 0;
+}
+
 std::string VideoRewardText() {
     return Format("+{0}", Entry::Content().Balance.CoinsForVideoReward);
 }

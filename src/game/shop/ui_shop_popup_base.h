@@ -34,6 +34,9 @@ protected:
     bool _animationPlaying = false;
 
 private:
+    /// Unless ads are off or the day's videos are used.
+    void ShowAdsButton();
+
     Ref<SimpleButton> _closeButton, _adsButton;
     Ref<LocalizedText> _balance;
 };

@@ -48,6 +48,17 @@ std::vector<nlohmann::json> SentEvents(GameDriver& game, const std::string& type
     return payloads;
 }
 
+/// Starts the video from that button and closes it, while the server's answer to its reward is lost on the way.
+void WatchTheDaysLastVideoWithItsAnswerLost(GameDriver& game, std::string_view button) {
+    game.AllowError("take_video_reward");
+    game.platform.http.Intercept("take_video_reward", platform::Reply::Cut(), 1);
+    game.TapWhenReady(button);
+    game.Tap("placeholder_ad/close");
+    game.WaitForServer();
+    game.Advance(1s);
+    EXPECT_EQ(game.StoredPlayer().videos_left, 0);
+}
+
 TEST(Ads, AVideoPaysAsItStartsAndCountsAsAViewOnlyWhenWatchedToTheEnd) {
     GameDriver game;
     game.EditPlayer([](auto& player) { player.videos_left = 2; });
@@ -183,14 +194,27 @@ TEST(Ads, AnOpenOfferGoesWithTheDaysLastVideoWhoseAnswerIsLost) {
     game.EditPlayer([](auto& player) { player.videos_left = 1; });
     auto& offer = Entry::UI().Root().AddChild("sheet", Stretch()).Add<AdsOffer>("offer", {}, AdsOffer::kSize);
     game.Step();
-    game.AllowError("take_video_reward");
-    game.platform.http.Intercept("take_video_reward", platform::Reply::Cut(), 1);
-    game.Tap("offer/watch");
+    WatchTheDaysLastVideoWithItsAnswerLost(game, "offer/watch");
+    EXPECT_FALSE(offer.Root().IsActiveInHierarchy());
+}
+
+TEST(Ads, TheHomeScreensAndTheShopsVideoButtonsGoWithTheDaysLastVideo) {
+    GameDriver game;
+    game.EditPlayer([](auto& player) { player.videos_left = 2; });
+    game.TapWhenReady("Main/ad");
     game.Tap("placeholder_ad/close");
     game.WaitForServer();
+    EXPECT_TRUE(game.Shows("Main/ad"));
+
+    game.Tap("Main/shop");
+    WatchTheDaysLastVideoWithItsAnswerLost(game, "Shop/ads");
+    EXPECT_FALSE(game.Shows("Shop/ads"));
+    game.TapWhenReady("Shop/close");
     game.Advance(1s);
-    EXPECT_EQ(game.StoredPlayer().videos_left, 0);
-    EXPECT_FALSE(offer.Root().IsActiveInHierarchy());
+    EXPECT_FALSE(game.Shows("Main/ad"));
+    game.Tap("Main/shop");
+    game.Advance(1s);
+    EXPECT_FALSE(game.Shows("Shop/ads"));
 }
 
 }  // namespace

@@ -199,6 +199,19 @@ TEST(MatchScreen, AHintWhoseAnswerIsLostIsShownAsTheProfileTellsAndPaidOnce) {
     EXPECT_EQ(Total(PublishedRound().CoinsForHints()), 20) << "what the reports carry";
 }
 
+TEST(MatchScreen, TheVideoButtonGoesWithTheDaysLastVideo) {
+    Match game{
+        PlayerAtLevel(2)
+            .WithRules(R"({"balance": {"bot_difficulty_time": [900, 999, 900, 999, 900, 999], "ad_places": [3]}})")
+            .With([](auto& player) { player.videos_left = 1; })};
+    game.Tap("Game/video");
+    game.Tap("placeholder_ad/close");
+    game.WaitForServer();
+    game.Step();
+    EXPECT_EQ(game.StoredPlayer().videos_left, 0);
+    EXPECT_FALSE(game.Shows("Game/video"));
+}
+
 TEST(MatchScreen, ARefusedHintOpensTheShopAndMarksNothing) {
     Match game{PlayerAtLevel(2).WithRules(kSlowBots).With([](auto& player) { player.coins = 100; })};
     game.platform.http.Intercept("hint", platform::Reply::With(200, R"({"status": 1})"));

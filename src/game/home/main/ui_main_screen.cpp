@@ -6,6 +6,7 @@
 #include "engine/core/console.h"
 #include "engine/widgets/input_field.h"
 #include "game/ads/ads_manager.h"
+#include "game/ads/video_button.h"
 #include "game/comics/comics_manager.h"
 #include "game/comics/format/cells.h"
 #include "game/data/content.h"
@@ -125,7 +126,7 @@ void UIMainScreen::Refresh() {
     _starsValue->SetText(std::to_string(profile.Stars));
     _coinsValue->SetText(std::to_string(profile.Coins));
     _moneyboxIcon->Sprite = kit::SpriteOf(Moneybox::OfPlayer().SpriteId());
-    _adButton->SetActive(!balance.IsADSDisabled);
+    _adButton->SetActive(!balance.IsADSDisabled && HasVideosLeft());
     kit::Caption(*_adButton).SetText(Format("+{0}", balance.CoinsForVideoReward));
     _comicsControl->SetActive(profile.IsTestUser);
 

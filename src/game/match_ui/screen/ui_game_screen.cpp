@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/ads/ads_manager.h"
+#include "game/ads/video_button.h"
 #include "game/data/content.h"
 #include "game/frame/entry.h"
 #include "game/frame/localization_manager.h"
@@ -66,7 +67,7 @@ void UIGameScreen::Initialize(UIGameScreenController* controller) {
     Entry::Sound().PlaySound("open_round");
 
     _adButton->Initialize("tap_click", [] { Entry::Ads().ShowRewardedVideo(AdsType::GameScreen); });
-    _adButton->SetActive(content.Balance.HasAdPlace(AdPlaces::PROMPT_REWARD));
+    ShowAdButton();
     _hintButton->Initialize([this] { OnHintClick(); });
     _questButton->SetActive(!Entry::Tutorial().IsFirstMatch);
     _hintButton->SetActive(!Entry::Tutorial().IsFirstMatch);
@@ -87,6 +88,11 @@ void UIGameScreen::OnDestroy() {
 
 void UIGameScreen::Refresh() {
     _questStrip->Refresh();
+    ShowAdButton();
+}
+
+void UIGameScreen::ShowAdButton() {
+    _adButton->SetActive(Entry::Content().Balance.HasAdPlace(AdPlaces::PROMPT_REWARD) && HasVideosLeft());
 }
 
 void UIGameScreen::ShowPreviousWindow() {

@@ -51,6 +51,8 @@ private:
     void BuildHeader(Node& stage);
     void BuildMenus(Node& stage);
 
+    /// Where the server allows it, for as long as the day has videos.
+    void ShowAdButton();
     void OnHintClick();
     Routine TryActiveHintPointer();
     void DisableHintPointer();
