@@ -93,9 +93,9 @@ TEST_F(GuardedPresses, ARunOfTapsThatWentOnThroughTheArrivalTakesNoneUntilThePoi
     EXPECT_EQ(clicks, "");
 
     Advance(Input::kGuardRestTime);
-    TapAt({0, 0});
-    TapAt({0, 0});
-    EXPECT_EQ(clicks, "aa") << "what comes after the rest is meant, a double tap too";
+    TapAt({40, 0});
+    TapAt({40, 0});
+    EXPECT_EQ(clicks, "aa") << "what comes after the rest, off the spot of the run, is meant, a double tap too";
 
     BringUp();
     Advance(0.45s);
@@ -122,11 +122,42 @@ TEST_F(GuardedPresses, NoneIsTakenThatBeganBeforeTheShowingOrWhileItWaitsToBeSho
     Step();
     EXPECT_FALSE(card.IsWaitingToShow());
     Advance(0.4s);
-    TapAt({0, 0});
+    TapAt({40, 0});
     EXPECT_EQ(clicks, "") << "the time counts from the showing";
     Advance(0.2s);
-    TapAt({0, 0});
+    TapAt({40, 0});
     EXPECT_EQ(clicks, "a");
+}
+
+TEST_F(GuardedPresses, SteadyTapsOnOneSpotTakeNoneUntilThePointerLeavesItOrAPressComesElsewhere) {
+    // A tap a second, with a finger's wobble, on the spot where the card comes up.
+    const auto tapSteadily = [&](int taps) {
+        for (int tap = 0; tap < taps; ++tap) {
+            TapAt(tap % 2 == 0 ? Vec2{0, 0} : Vec2{10, -6}, 0.1s);
+            Advance(0.9s);
+        }
+    };
+    card.SetActive(false);
+    tapSteadily(3);
+    BringUp();
+    tapSteadily(12);
+    EXPECT_EQ(clicks, "");
+
+    MoveTo({4, 4});
+    TapAt({0, 0});
+    EXPECT_EQ(clicks, "") << "the pointer has not left the spot";
+    MoveTo({60, 0});
+    MoveTo({0, 0});
+    TapAt({0, 0});
+    EXPECT_EQ(clicks, "a") << "a mouse that has left the spot and come back";
+
+    card.SetActive(false);
+    tapSteadily(3);
+    BringUp();
+    tapSteadily(3);
+    TapAt({60, 30});
+    TapAt({0, 0});
+    EXPECT_EQ(clicks, "aaa") << "a touch elsewhere, and one back on the spot after it";
 }
 
 TEST_F(Pointer, ADragOrTheWheelScrollsAListWithoutClickingItsRows) {

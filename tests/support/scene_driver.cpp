@@ -133,7 +133,7 @@ bool SceneDriver::CanTap(const Node& node) const {
     const PointerTarget* target = TargetAtMiddleOf(node);
     for (const Node* hit = target ? &target->Root() : nullptr; hit; hit = hit->Parent()) {
         // A popup that has just come up ignores taps for a moment.
-        if (hit == &node) return Engine::Current().Input().TakesPress(*target, Time::Real());
+        if (hit == &node) return Engine::Current().Input().TakesPress(*target, node.WorldRect().Center(), Time::Real());
     }
     return false;
 }
@@ -141,7 +141,7 @@ bool SceneDriver::CanTap(const Node& node) const {
 void SceneDriver::Tap(const Node& node) {
     if (!CanTap(node)) {
         const PointerTarget* cover = TargetAtMiddleOf(node);
-        if (cover && !Engine::Current().Input().TakesPress(*cover, Time::Real()) &&
+        if (cover && !Engine::Current().Input().TakesPress(*cover, node.WorldRect().Center(), Time::Real()) &&
             PathOf(*cover).starts_with(PathOf(node))) {
             throw std::runtime_error(PathOf(node) + " takes no tap yet");
         }
@@ -159,6 +159,11 @@ void SceneDriver::TapAt(Vec2 position, Seconds held) {
     Point(Phase::Down, position);
     if (held > 0s) Advance(held);
     Point(Phase::Up, position);
+    Step();
+}
+
+void SceneDriver::MoveTo(Vec2 position) {
+    Point(Phase::Move, position);
     Step();
 }
 

@@ -71,6 +71,8 @@ public:
     void TapWhenReady(std::string_view path, Seconds budget = 30s);
     /// Positions are in world space. The press lasts for `held`, or for no time at all.
     void TapAt(Vec2 position, Seconds held = 0s);
+    /// Moves the pointer there without a press, as a mouse does.
+    void MoveTo(Vec2 position);
     void Drag(Vec2 from, Vec2 to, Seconds span = 0.3s);
     void Wheel(Vec2 position, float notches);
     void Type(std::string text);

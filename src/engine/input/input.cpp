@@ -8,8 +8,6 @@
 namespace keeneye {
 namespace {
 
-constexpr float kDragThreshold = 16;  // Canvas units that a press may wander before it is a drag.
-
 /// The first target that `accepts`, going outwards from the node of `start`.
 template <class Predicate>
 PointerTarget* FindOutwards(const PointerTarget* start, Predicate accepts) {
@@ -24,12 +22,14 @@ PointerTarget* FindOutwards(const PointerTarget* start, Predicate accepts) {
 
 }  // namespace
 
-bool Input::TakesPress(const PointerTarget& target, Seconds pressedAt) const {
+bool Input::TakesPress(const PointerTarget& target, Vec2 at, Seconds pressedAt) const {
+    // A press off the spot, or after the pointer left it, begins a stay of its own.
+    const Seconds onSpotSince = _onSpotSince && Length(at - _spot) <= kSameSpot ? *_onSpotSince : pressedAt;
     for (const Node* node = &target.Root(); node; node = node->Parent()) {
         if (node->IsWaitingToShow()) return false;
         if (!node->GuardsPressesFrom) continue;
         const Seconds since = std::max(*node->GuardsPressesFrom, node->ShownAt());
-        if (pressedAt < since + kGuardSettleTime || !HasRested(since, pressedAt)) return false;
+        if (pressedAt < since + kGuardSettleTime || !HasRested(since, pressedAt) || onSpotSince < since) return false;
     }
     return true;
 }
@@ -93,16 +93,19 @@ void Input::Press() {
     _pointerWentDown = true;
     _pointer.PressPosition = _pointer.Position;
     _pointer.PressTime = Time::Real();
+    if (!_onSpotSince || Length(_pointer.Position - _spot) > kSameSpot) _onSpotSince = _pointer.PressTime;
+    _spot = _pointer.Position;
     if (!_pointerIsDown && _pointer.PressTime >= _lastRelease + kGuardRestTime) _lastLongRestEnd = _pointer.PressTime;
     _pointerIsDown = true;
     _pressed = _scene.HitTest(_pointer.Position);
-    if (_pressed && !TakesPress(*_pressed, _pointer.PressTime)) _pressed = nullptr;
+    if (_pressed && !TakesPress(*_pressed, _pointer.Position, _pointer.PressTime)) _pressed = nullptr;
     if (_keyboardOwner != _pressed.As<KeyboardTarget>()) GiveKeyboardTo(nullptr);
     if (_pressed.IsAlive()) _pressed->OnPointerDown(_pointer);
 }
 
 void Input::Move() {
-    if (!_dragged && _pressed.IsAlive() && Length(_pointer.Position - _pointer.PressPosition) > kDragThreshold) {
+    if (Length(_pointer.Position - _spot) > kSameSpot) _onSpotSince.reset();
+    if (!_dragged && _pressed.IsAlive() && Length(_pointer.Position - _pointer.PressPosition) > kSameSpot) {
         _dragged = FindOutwards(_pressed.Get(), [](const PointerTarget& target) { return target.TakesDrags(); });
         if (!_dragged) return;
         if (_dragged != _pressed) std::exchange(_pressed, nullptr)->OnPointerUp(_pointer);
@@ -117,7 +120,8 @@ void Input::Release() {
     const Ref<PointerTarget> dragged = std::exchange(_dragged, nullptr);
     if (pressed.IsAlive()) pressed->OnPointerUp(_pointer);
     // What began to ignore presses meanwhile, such as a popup that has come up over the target, takes no click.
-    if (pressed.IsAlive() && pressed == _scene.HitTest(_pointer.Position) && TakesPress(*pressed, _pointer.PressTime)) {
+    if (pressed.IsAlive() && pressed == _scene.HitTest(_pointer.Position) &&
+        TakesPress(*pressed, _pointer.PressPosition, _pointer.PressTime)) {
         pressed->OnPointerClick(_pointer);
     }
     if (dragged.IsAlive()) dragged->OnEndDrag(_pointer);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -33,12 +34,17 @@ public:
     /// How long the pointer must have rested, without a press, since such a node was shown: a run of taps that went on
     /// through its arrival was meant for what lay there before.
     static constexpr Seconds kGuardRestTime = 0.4s;
+    /// Canvas units within which the pointer is where it was: a press may wander so far before it is a drag, and a
+    /// press so near the one before it is on the same spot.
+    static constexpr float kSameSpot = 16;
 
-    /// Whether the target would take a press begun at that moment of real time, now or a moment ago. It takes none
-    /// while it or a node around it waits to be shown, and none that such a node guards against
-    /// (`Node::GuardsPressesFrom`): begun before the node came up, within `kGuardSettleTime` of its showing, or before
-    /// the pointer has rested for `kGuardRestTime` after that.
-    bool TakesPress(const PointerTarget& target, Seconds pressedAt) const;
+    /// Whether the target would take a press at that world position, begun at that moment of real time, now or a
+    /// moment ago. It takes none while it or a node around it waits to be shown, and none that such a node guards
+    /// against (`Node::GuardsPressesFrom`): begun before the node came up, within `kGuardSettleTime` of its showing,
+    /// before the pointer has rested for `kGuardRestTime` after that, or on the spot where presses came before it came
+    /// up while the pointer has not left that spot since (steady taps on the pictures, however slow, are not meant for
+    /// a button that comes up under them; moving away, or a press elsewhere, as a touch is, ends it).
+    bool TakesPress(const PointerTarget& target, Vec2 at, Seconds pressedAt) const;
 
     /// In world space.
     Vec2 PointerPosition() const { return _pointer.Position; }
@@ -73,6 +79,10 @@ private:
     /// that followed it. The rests before that one decide nothing that it does not (see `HasRested`).
     Seconds _lastRelease{-std::numeric_limits<double>::infinity()};
     Seconds _lastLongRestEnd{-std::numeric_limits<double>::infinity()};
+    /// Where the last press came, and when the first of the presses came that the pointer has stayed on that spot
+    /// since, within `kSameSpot`; none once it has left.
+    Vec2 _spot;
+    std::optional<Seconds> _onSpotSince;
     Ref<PointerTarget> _pressed;
     Ref<PointerTarget> _dragged;
 

@@ -36,8 +36,9 @@ protected:
     /// Reads the record, fills the views and binds the controls. `Build` has run.
     virtual void OnInit() {}
     /// True for a popup whose buttons spend coins or decide a match. Its controls take no tap whose press began before
-    /// it showed, none for a moment after, and none until the pointer has rested since: a run of taps that was meant
-    /// for what lay there cannot land on them (`Input::TakesPress`).
+    /// it showed, none for a moment after, none until the pointer has rested since, and none on the spot of the taps
+    /// before it until the pointer leaves it: a run of taps that was meant for what lay there cannot land on them
+    /// (`Input::TakesPress`).
     virtual bool GuardsTaps() const { return false; }
 
     void OnEnable() override { GuardTaps(); }

@@ -60,6 +60,21 @@ void TapFastThrough(GameDriver& game, const std::function<bool()>& shown, Second
     }
 }
 
+/// Taps one spot of the pictures about once a second, without moving, until the popup shows and for `span` after.
+void TapSteadilyThrough(GameDriver& game, Vec2 spot, const std::function<bool()>& shown, Seconds span) {
+    constexpr int kMostTaps = 200;
+    std::optional<Seconds> shownAt;
+    for (int tap = 0; !shownAt || Time::Real() < *shownAt + span; ++tap) {
+        if (tap == kMostTaps) throw std::runtime_error("Tapped in vain for the popup");
+        const Seconds next = Time::Real() + 0.95s;
+        game.TapAt(spot, 0.1s);
+        while (Time::Real() < next - SceneDriver::kFrame / 2) {
+            game.Step();
+            if (!shownAt && shown()) shownAt = Time::Real();
+        }
+    }
+}
+
 /// That an offer's buttons came up where the taps went.
 void ExpectUnderTheTaps(GameDriver& game, std::string_view popup) {
     EXPECT_TRUE(game.At(std::string(popup) + "/confirm").WorldRect().Contains(kPlayOnSpot));
@@ -382,6 +397,27 @@ TEST(Fine, ARunOfTapsThatItComesUpInNeitherPaysNorGivesUp) {
     ExpectReport(game, kLeft);
 }
 
+TEST(Fine, SteadyTapsOnTheSpotOfItsGiveUpButtonGiveNothingUpUntilThePointerMovesThere) {
+    GameDriver game{WithCoins(22).WithRules(kSlowBots)};
+    MatchPlayer player{game};
+    player.StartMatch();
+    player.WaitForPictures();
+
+    TapSteadilyThrough(game, kGiveUpSpot, [&] { return game.Shows("Penalty"); }, 10s);
+    game.WaitForServer();
+    EXPECT_THAT(game.platform.http.Requests("/api/complete_match/"), testing::IsEmpty());
+    EXPECT_THAT(game.platform.http.Requests("/api/pay_miss_penalty/"), testing::IsEmpty());
+    EXPECT_EQ(game.StoredPlayer().coins, 22);
+    EXPECT_TRUE(Entry::Game().IsActive());
+    ASSERT_TRUE(game.Shows("Penalty"));
+    ExpectUnderTheTaps(game, "Penalty");
+
+    game.MoveTo(kPlayOnSpot);
+    game.Tap("Penalty/cancel");
+    ExpectHome(game);
+    ExpectReport(game, kLeft);
+}
+
 TEST(Match, StandsStillWhileTheMenusQuestionAFineAWarningOrTheShopCoversThePictures) {
     GameDriver game{WithCoins(20).WithRules(kSteadyBots)};
     MatchPlayer player{game};
@@ -476,6 +512,25 @@ TEST(PlayerBeaten, ARunOfTapsThatTheOfferComesUpInNeitherPaysNorGivesUpAndTheRiv
     game.Advance(2s);
     EXPECT_FALSE(game.Shows("row_1"));
     EXPECT_TRUE(player.CanPlay());
+}
+
+TEST(PlayerBeaten, SteadyTapsOnTheSpotOfItsPayButtonPayNothingUntilATapComesElsewhere) {
+    GameDriver game{WithCoins(50).WithRules(kFastBots)};
+    MatchPlayer player{game};
+    player.StartMatch();
+    player.WaitForPictures();
+
+    TapSteadilyThrough(game, kPlayOnSpot, [&] { return game.Shows("PlayerBeaten"); }, 10s);
+    game.WaitForServer();
+    EXPECT_EQ(game.StoredPlayer().coins, 50);
+    EXPECT_FALSE(PublishedRound().Completed());
+    ASSERT_TRUE(game.Shows("PlayerBeaten"));
+    ExpectUnderTheTaps(game, "PlayerBeaten");
+
+    // A touch elsewhere on the button pays at once.
+    game.TapAt(game.At("PlayerBeaten/confirm").WorldRect().Center() + Vec2{60, 0});
+    game.WaitForServer();
+    EXPECT_EQ(game.StoredPlayer().coins, 30);
 }
 
 TEST(PlayerBeaten, PayingLetsThePlayerWinAlone) {
