@@ -100,3 +100,13 @@ nudge="tap ${continue_button[*]}" await stored '.tutorial_steps == [100]'
 kill -TERM "$game_pid"
 wait "$game_pid" || fail "The game ended with code $?"
 ! logged "^[^ ]* error:" || fail "The game logged errors: $(grep ' error:' "$log")"
+
+# A fullscreen window fills the screen, also where no window manager is there to make it.
+shown() { xdotool search --onlyvisible --name "Keen Eye" >/dev/null; }
+"$game" --data-dir "$data" --fullscreen >"$scratch/fullscreen.out" 2>&1 &
+game_pid=$!
+await shown
+eval "$(xdotool getwindowgeometry --shell "$(xdotool search --onlyvisible --name "Keen Eye")")"
+((WIDTH == 1200 && HEIGHT == 675)) || fail "The fullscreen window is ${WIDTH} x ${HEIGHT} on a screen of 1200 x 675"
+kill -TERM "$game_pid"
+wait "$game_pid" || fail "The game ended with code $?"

@@ -29,6 +29,14 @@ void SetHints() {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
 }
 
+/// The whole of the first display. A fullscreen window is made at that size from the start: with no window manager
+/// to make it fill the screen, it would stay at the size it was made with, while SDL draws for the whole screen.
+SDL_Rect WholeDisplay() {
+    SDL_Rect display{0, 0, kLargestFirstSize.width, kLargestFirstSize.height};
+    SDL_GetDisplayBounds(0, &display);
+    return display;
+}
+
 PixelSize FirstSize() {
     SDL_Rect display{0, 0, kLargestFirstSize.width, kLargestFirstSize.height};
     SDL_GetDisplayUsableBounds(0, &display);
@@ -87,11 +95,13 @@ SdlWindow::SdlWindow(const std::string& title, bool fullscreen, bool shown) : _f
     }
 
     const auto [width, height] = FirstSize();
+    const SDL_Rect whole = WholeDisplay();
     // Hidden at first, because choosing a renderer may make the window anew.
     const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    _window.reset(
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags));
+    _window.reset(fullscreen ? SDL_CreateWindow(title.c_str(), whole.x, whole.y, whole.w, whole.h, flags)
+                             : SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                                height, flags));
     if (_window) _renderer.reset(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
     if (!_renderer) throw std::runtime_error(std::string("The window cannot be opened (") + SDL_GetError() + ").");
 
