@@ -64,20 +64,26 @@ std::string_view View(boost::beast::string_view text) {
 
 enum class Head { Complete, TooLarge, Incomplete };
 
-/// Whether `bytes` begin with a whole head within the limits: the request line, the header lines, and a blank line.
-Head ScanHead(std::string_view bytes, const ListenerLimits& limits) {
-    bytes = bytes.substr(0, limits.max_head_bytes);
+/// How far the head of a request has been looked at, so that each read looks only at the bytes that it brought.
+struct HeadScan {
+    std::size_t scanned = 0;
     std::size_t lineStart = 0;
     std::size_t lines = 0;
-    for (std::size_t at = 0; at < bytes.size(); ++at) {
-        if (bytes[at] != '\n') continue;
-        const std::size_t length = at - lineStart;
+};
+
+/// Whether `bytes` begin with a whole head within the limits: the request line, the header lines, and a blank line.
+/// `scan` carries on from the bytes that the call before looked at, of which `bytes` begin with the same.
+Head ScanHead(std::string_view bytes, const ListenerLimits& limits, HeadScan& scan) {
+    bytes = bytes.substr(0, limits.max_head_bytes);
+    for (; scan.scanned < bytes.size(); ++scan.scanned) {
+        if (bytes[scan.scanned] != '\n') continue;
+        const std::size_t length = scan.scanned - scan.lineStart;
         if (length > limits.max_header_line) return Head::TooLarge;
-        if (length == 0 || (length == 1 && bytes[lineStart] == '\r')) return Head::Complete;
-        if (++lines > limits.max_header_count + 1) return Head::TooLarge;  // The request line is one too.
-        lineStart = at + 1;
+        if (length == 0 || (length == 1 && bytes[scan.lineStart] == '\r')) return Head::Complete;
+        if (++scan.lines > limits.max_header_count + 1) return Head::TooLarge;  // The request line is one too.
+        scan.lineStart = scan.scanned + 1;
     }
-    if (bytes.size() - lineStart > limits.max_header_line || bytes.size() >= limits.max_head_bytes) {
+    if (bytes.size() - scan.lineStart > limits.max_header_line || bytes.size() >= limits.max_head_bytes) {
         return Head::TooLarge;
     }
     return Head::Incomplete;
@@ -181,6 +187,7 @@ struct Connection {
     std::array<char, kReadChunkBytes> chunk{};
     std::string unparsed;  ///< What has come and the parser has not yet taken.
     bool headChecked = false;
+    HeadScan headScan;
     std::size_t afterHead = 0;
     http::request_parser<http::string_body> parser;
 
@@ -440,7 +447,7 @@ private:
         Connection& at = *connection;
         at.unparsed.append(at.chunk.data(), count);
         if (!at.headChecked) {
-            switch (ScanHead(at.unparsed, _limits)) {
+            switch (ScanHead(at.unparsed, _limits, at.headScan)) {
                 case Head::Incomplete: return Read(connection);
                 case Head::TooLarge:
                     _reports.Reached(LimitReports::Headers,
