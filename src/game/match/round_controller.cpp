@@ -64,16 +64,16 @@ Routine RoundController::PlaySession(Ref<AbstractUserSession> session) {
 
 Routine RoundController::KeepTime() {
     // Every clock of the round, the bots' thoughts among them, runs only while the player can tap the pictures.
-    for (bool wasCovered = false; !IsCompleted(); co_await NextFrame()) {
+    // Each session is asked, not told of a change, since the start of its round lifts every pause it had.
+    for (; !IsCompleted(); co_await NextFrame()) {
         const bool held = Entry::Tutorial().HoldsPlay();
         const bool covered = Entry::Popups().IsAnyOpen() || Entry::Ads().IsWatchingAds();
         for (GameUser* user : _round.Users()) {
             AbstractUserSession& session = user->Session();
             session.Hold(held);
-            if (covered && !wasCovered) session.Pause(PauseReason::Popup);
-            if (!covered && wasCovered) session.Continue(PauseReason::Popup);
+            if (covered == session.IsPausedFor(PauseReason::Popup)) continue;
+            covered ? session.Pause(PauseReason::Popup) : session.Continue(PauseReason::Popup);
         }
-        wasCovered = covered;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "game/match/state/game_user.h"
 #include "game/match/state/level_state.h"
 #include "game/match/state/round_state.h"
+#include "game/ui/ui_inform_popup.h"
 #include "game/ui/ui_loading_screen.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_popup_manager.h"
@@ -416,6 +417,34 @@ TEST(Fine, SteadyTapsOnTheSpotOfItsGiveUpButtonGiveNothingUpUntilThePointerMoves
     game.Tap("Penalty/cancel");
     ExpectHome(game);
     ExpectReport(game, kLeft);
+}
+
+TEST(Match, StandsStillUnderAWarningThatCameUpBeforeItsRoundBegan) {
+    GameDriver game{WithCoins(20).WithRules(kSteadyBots)};
+    MatchPlayer player{game};
+    game.TapWhenReady("Main/play");
+    game.WaitFor("Duel");
+    ShowWarning({});
+    // The round has begun once its clock is set: the player's picture timer counts from the round's time.
+    const auto begun = [] {
+        try {
+            return PublishedRound().User().Session().TimerValue() > 0;
+        } catch (const std::exception&) {
+            return false;  // No round yet.
+        }
+    };
+    game.WaitUntil(begun, 20s, "the round begun under the warning");
+    game.Advance(2s);
+    const GameUser& rival = *PublishedLevel().Users().at(1);
+    const float timer = PublishedRound().User().Session().TimerValue();
+    game.Advance(20s);
+    EXPECT_EQ(PublishedRound().User().Session().TimerValue(), timer);
+    EXPECT_EQ(rival.DifferencesFoundedTotalForCurrentRound(), 0);
+
+    game.TapWhenReady("Inform/confirm");
+    player.WaitForPictures();
+    game.Advance(2s);
+    EXPECT_LT(PublishedRound().User().Session().TimerValue(), timer - 1);
 }
 
 TEST(Match, StandsStillWhileTheMenusQuestionAFineAWarningOrTheShopCoversThePictures) {

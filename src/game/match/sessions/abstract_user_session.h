@@ -61,6 +61,7 @@ public:
     virtual void Reset();
 
     bool IsPaused() const { return _pauses != 0; }
+    bool IsPausedFor(PauseReason reason) const { return (_pauses & Bit(reason)) != 0; }
     /// Paused or held: the timers stand still.
     bool IsStill() const { return IsPaused() || _isHeld; }
     /// Seconds left on the current picture.
