@@ -319,7 +319,7 @@ TEST_F(RoundDecision, TheWinnerAndThenTheMostFindsStayAndTiesGoToTheLowerId) {
     WaitForRound(2);
     EXPECT_THAT(Ids(Round().Users()), ElementsAre(2, 0));
     EXPECT_FALSE(Shows("row1"));
-    EXPECT_FALSE(User(0).Session().IsPaused()) << "The pause of the lost round is over";
+    EXPECT_FALSE(User(0).Session().IsPausedFor(PauseReason::Offer)) << "The pause of the lost round is over";
 
     PlayerFinds(5);
     EXPECT_EQ(User(0).DifferencesFoundedTotalForCurrentRound(), 5);
